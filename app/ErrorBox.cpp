@@ -1,0 +1,42 @@
+#include "app/ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+bool g_showing = false;
+ErrorBox::Presenter g_presenter;
+} // namespace
+
+QString ErrorBox::text(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+bool ErrorBox::isShowing()
+{
+    return g_showing;
+}
+
+void ErrorBox::show(const QString &message)
+{
+    if (g_showing)
+        return;
+    g_showing = true;
+    const QString shown = text(message);
+    if (g_presenter) {
+        g_presenter(shown);
+    } else {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    g_showing = false;
+}
+
+void ErrorBox::setPresenter(Presenter presenter)
+{
+    g_presenter = std::move(presenter);
+}

@@ -1,0 +1,67 @@
+#include "app/TumbleboxApp.h"
+
+#include "app/ErrorBox.h"
+#include "app/Forms.h"
+#include "ui/TForm1.h"
+#include "weblink/Unit2.h"
+
+namespace {
+// QApplication keeps references to argc and argv for its whole life.
+int g_argc = 1;
+char *g_argv[2] = {nullptr, nullptr};
+
+int &programNameOnly(char **argv)
+{
+    static char fallback[] = "tumblebox";
+    g_argv[0] = argv && argv[0] ? argv[0] : fallback;
+    return g_argc;
+}
+} // namespace
+
+TumbleboxApp::TumbleboxApp(int, char **argv)
+    : QApplication(programNameOnly(argv), g_argv)
+{
+    setApplicationName(QString::fromLatin1(Title));
+    setApplicationDisplayName(QString::fromLatin1(Title));
+    setApplicationVersion(QStringLiteral(TUMBLEBOX_VERSION));
+    // Closing Form1 ends the loop; a closing message box never does.
+    setQuitOnLastWindowClosed(false);
+}
+
+TumbleboxApp::~TumbleboxApp()
+{
+    Form2 = nullptr;
+    Form1 = nullptr;
+    m_form2.reset();
+    m_form1.reset();
+}
+
+void TumbleboxApp::createForms()
+{
+    m_form1 = std::make_unique<TForm1>();
+    Form1 = m_form1.get();
+    m_form2 = std::make_unique<TForm2>();
+    Form2 = m_form2.get();
+}
+
+int TumbleboxApp::run()
+{
+    if (!m_form1)
+        createForms();
+    connect(m_form1.get(), &TForm1::closed, this, &QCoreApplication::quit);
+    m_form1->show();
+    exec();
+    return 0;
+}
+
+bool TumbleboxApp::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ErrorBox::show(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ErrorBox::show(QStringLiteral("Unexpected error"));
+    }
+    return false;
+}

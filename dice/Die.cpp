@@ -1,0 +1,110 @@
+#include "dice/Die.h"
+
+#include "dice/DiceRandom.h"
+#include "dice/DieFaces.h"
+#include "dice/Scheduler.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+Die::Die(QWidget *parent)
+    : QWidget(parent)
+{
+    DiceRandom::seedFromClock();
+    setFixedSize(Side, Side);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    // Every pixel is painted from an opaque pixmap, so Qt need not clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Die::~Die() = default;
+
+void Die::setValue(int face)
+{
+    face = std::clamp(face, 1, 6);
+    if (face == m_value)
+        return;
+    m_value = face;
+    update();
+    emit valueChanged(face);
+}
+
+void Die::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+    emit colorChanged(color);
+}
+
+void Die::setInterval(uint ms)
+{
+    // A running wait keeps its length; tick() picks the new period up for the next one.
+    m_interval = ms;
+}
+
+void Die::setRotate(bool on)
+{
+    if (on == m_rotate)
+        return;
+    m_rotate = on;
+    if (!on || m_ticker)
+        return; // a settling die keeps the wait it is in and rolls on without a gap
+    m_ticker = Scheduler::instance().createTimer();
+    m_ticker->setCallback([this] { tick(); });
+    m_ticker->start(int(m_interval));
+}
+
+void Die::tick()
+{
+    int face = DiceRandom::face();
+    if (face == m_value)
+        face = m_value == 1 ? 2 : m_value - 1;
+    setValue(face);
+    if (!m_rotate) {
+        m_ticker.reset();
+        return;
+    }
+    // Restarted only now, so the next period counts from the end of this tick.
+    m_ticker->start(int(m_interval));
+}
+
+void Die::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, DieFaces::square(m_value, m_color));
+}
+
+void Die::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = true;
+    else
+        event->ignore();
+}
+
+void Die::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const bool wasPressed = std::exchange(m_leftPressed, false);
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void Die::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click is not a second click.
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = false;
+        emit doubleClicked();
+    } else {
+        event->ignore();
+    }
+}

@@ -1,0 +1,117 @@
+#include "ui/ImageForm.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <cstdlib>
+
+ImageForm::ImageForm(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+QRegion ImageForm::opaqueRegion(const QImage &picture, QColor transparentColor)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = transparentColor.rgb();
+    QRegion region;
+    // One rectangle per run of opaque pixels on a line; QRegion merges them.
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            while (x < image.width() && line[x] == key)
+                ++x;
+            const int start = x;
+            while (x < image.width() && line[x] != key)
+                ++x;
+            if (x > start)
+                region += QRect(start, y, x - start, 1);
+        }
+    }
+    return region;
+}
+
+void ImageForm::setPicture(const QImage &picture, QColor transparentColor)
+{
+    m_shape = opaqueRegion(picture, transparentColor);
+
+    // Where a desktop ignores the shape, the key colour is see-through instead.
+    QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = transparentColor.rgb();
+    for (int y = 0; y < argb.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if ((line[x] | 0xff000000u) == (key | 0xff000000u))
+                line[x] = 0;
+        }
+    }
+    m_pixmap = QPixmap::fromImage(argb);
+
+    setFixedSize(picture.size());
+    QWidget *top = window();
+    if (top != this) {
+        top->setFixedSize(picture.size());
+        top->setMask(m_shape);
+    }
+    update();
+}
+
+void ImageForm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, m_pixmap);
+}
+
+void ImageForm::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    m_dragging = false;
+    m_pressGlobal = event->globalPosition().toPoint();
+    m_windowAtPress = window()->pos();
+}
+
+void ImageForm::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    // Local positions shift under a moving window; only global ones are steady.
+    const QPoint travel = event->globalPosition().toPoint() - m_pressGlobal;
+    if (!m_dragging) {
+        if (std::abs(travel.x()) <= m_dragTolerance && std::abs(travel.y()) <= m_dragTolerance)
+            return;
+        m_dragging = true;
+        QWindow *handle = window()->windowHandle();
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && handle) {
+            // Only the compositor may place a window there, and it may swallow the release.
+            handle->startSystemMove();
+            m_pressed = m_dragging = false;
+            return;
+        }
+    }
+    window()->move(m_windowAtPress + travel);
+}
+
+void ImageForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = m_dragging = false;
+}
+
+void ImageForm::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_popupMenu)
+        m_popupMenu->popup(event->globalPos());
+}

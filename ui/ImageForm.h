@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QRegion>
+#include <QWidget>
+
+class QMenu;
+
+// The window's background: paints the skin picture, cuts the top-level window
+// to the picture's non-transparent pixels, sizes it to the picture and lets the
+// user drag it by the picture.
+class ImageForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultDragTolerance = 5;
+
+    explicit ImageForm(QWidget *parent = nullptr);
+
+    // The picture's pixels of exactly this colour are not part of the window.
+    void setPicture(const QImage &picture, QColor transparentColor);
+    QRegion shape() const { return m_shape; }
+
+    void setDragTolerance(int pixels) { m_dragTolerance = pixels; }
+    void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
+    QMenu *popupMenu() const { return m_popupMenu; }
+
+    // The set of pixels of picture that are not exactly the colour, as a region.
+    static QRegion opaqueRegion(const QImage &picture, QColor transparentColor);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QPixmap m_pixmap;
+    QRegion m_shape;
+    QMenu *m_popupMenu = nullptr;
+    int m_dragTolerance = DefaultDragTolerance;
+
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPoint m_pressGlobal;
+    QPoint m_windowAtPress;
+};

@@ -1,0 +1,148 @@
+#include "ui/ShapedButton.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QPainterPath outline(const QRectF &rect)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, ShapedButton::CornerSize / 2.0, ShapedButton::CornerSize / 2.0);
+    return path;
+}
+
+} // namespace
+
+ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
+    : QWidget(parent)
+    , m_caption(caption)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+ShapedButton::~ShapedButton()
+{
+    watchForLostRelease(false);
+}
+
+void ShapedButton::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+QRegion ShapedButton::shape() const
+{
+    return QRegion(outline(rect()).toFillPolygon().toPolygon());
+}
+
+void ShapedButton::resizeEvent(QResizeEvent *)
+{
+    // Qt routes a click on the cut-off corners to whatever lies beneath.
+    setMask(shape());
+}
+
+void ShapedButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_color);
+    painter.drawPath(outline(QRectF(rect())));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, m_caption);
+}
+
+void ShapedButton::mousePressEvent(QMouseEvent *event)
+{
+    press(event->button());
+}
+
+void ShapedButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click is a press like any other here.
+    press(event->button());
+}
+
+void ShapedButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool leftClick = event->button() == Qt::LeftButton && (m_held & Qt::LeftButton)
+                           && shape().contains(event->position().toPoint());
+    release(event->button());
+    if (leftClick)
+        emit clicked();
+}
+
+void ShapedButton::press(Qt::MouseButton button)
+{
+    m_held |= button;
+    watchForLostRelease(true);
+    emit mouseDown(button);
+}
+
+void ShapedButton::release(Qt::MouseButton button)
+{
+    if (!(m_held & button))
+        return;
+    m_held &= ~button;
+    if (m_held != Qt::NoButton)
+        return;
+    watchForLostRelease(false);
+    emit mouseUp(button);
+}
+
+// A press may hand the mouse to someone else before its release comes here:
+// the context menu opens on the press of the right button, a modal box may
+// block the window. Whatever took it, once the button is up the hold ends.
+void ShapedButton::releaseLostButtons(Qt::MouseButtons down)
+{
+    const Qt::MouseButtons lost = m_held & ~down;
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+        if (lost & button)
+            release(button);
+    }
+}
+
+void ShapedButton::watchForLostRelease(bool on)
+{
+    if (on == m_watching)
+        return;
+    m_watching = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool ShapedButton::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        if (watched != this && watched->isWidgetType())
+            releaseLostButtons(static_cast<QMouseEvent *>(event)->buttons());
+        break;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (watched == window() || watched == this) {
+            const Qt::MouseButtons held = m_held;
+            m_held = Qt::NoButton;
+            watchForLostRelease(false);
+            if (held != Qt::NoButton)
+                emit mouseUp(Qt::NoButton);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}

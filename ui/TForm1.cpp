@@ -1,0 +1,171 @@
+#include "ui/TForm1.h"
+
+#include "dice/Die.h"
+#include "ui/Form1Definition.h"
+#include "ui/Fonts.h"
+#include "ui/ImageForm.h"
+#include "ui/Picture.h"
+#include "ui/ShapedButton.h"
+#include "weblink/HomePageLink.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+
+using namespace Form1Definition;
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, UnlockedColor);
+    setPalette(black);
+    setFont(Fonts::window());
+    resize(StoredClientSize);
+    createElements();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createElements()
+{
+    fcImageForm1 = new ImageForm(this);
+    fcImageForm1->setObjectName(QStringLiteral("fcImageForm1"));
+    fcImageForm1->setDragTolerance(DragTolerance);
+    fcImageForm1->setToolTip(QString::fromLatin1(BackgroundHint));
+    fcImageForm1->setPicture(QImage(QString::fromLatin1(BackgroundPicture)), TransparentColor);
+
+    // Painted in this order: background, logo, banner; dice and buttons above them all.
+    Image1 = new Picture(fcImageForm1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(LogoRect);
+    Image1->setToolTip(QString::fromLatin1(LogoHint));
+    Image1->setPicture(QImage(QString::fromLatin1(LogoPicture)), Picture::Drawing::Whole);
+    connect(Image1, &Picture::clicked, this, &TForm1::Image1Click);
+
+    Image2 = new Picture(fcImageForm1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(BannerRect);
+    Image2->setPicture(QImage(QString::fromLatin1(BannerPicture)), Picture::Drawing::Transparent);
+
+    for (const DieDefinition &definition : Dice) {
+        Die *die = new Die(fcImageForm1);
+        die->setObjectName(QString::fromLatin1(definition.name));
+        die->move(definition.topLeft);
+        die->setValue(definition.face);
+        die->setTag(Unlocked);
+        die->setColor(UnlockedColor);
+        connect(die, &Die::clicked, this, definition.onClick);
+        this->*definition.element = die;
+    }
+
+    for (const ButtonDefinition &definition : {Roll, Clear}) {
+        auto *button = new ShapedButton(QString::fromLatin1(definition.caption), fcImageForm1);
+        button->setObjectName(QString::fromLatin1(definition.name));
+        button->setGeometry(definition.geometry);
+        button->setColor(definition.color);
+        button->setFont(Fonts::make(QString::fromLatin1(definition.fontFamily), true));
+        this->*definition.element = button;
+    }
+    connect(fcShapeBtn1, &ShapedButton::mouseDown, this, &TForm1::fcShapeBtn1MouseDown);
+    connect(fcShapeBtn1, &ShapedButton::mouseUp, this, &TForm1::fcShapeBtn1MouseUp);
+    connect(fcShapeBtn2, &ShapedButton::clicked, this, &TForm1::fcShapeBtn2Click);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Help2 = PopupMenu1->addAction(QStringLiteral("Help"));
+    Help2->setObjectName(QStringLiteral("Help2"));
+    Exit3 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    Exit3->setObjectName(QStringLiteral("Exit3"));
+    connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+    connect(Exit3, &QAction::triggered, this, &TForm1::Exit3Click);
+    fcImageForm1->setPopupMenu(PopupMenu1);
+}
+
+void TForm1::fcShapeBtn1MouseDown()
+{
+    fcShapeBtn1->setColor(RollHeldColor);
+    for (Die *die : dice())
+        die->setInterval(uint(die->value()) * 10);
+    for (Die *die : dice()) {
+        if (die->tag() == Unlocked)
+            die->setRotate(true);
+    }
+}
+
+void TForm1::fcShapeBtn1MouseUp()
+{
+    for (Die *die : dice())
+        die->setRotate(false);
+    fcShapeBtn1->setColor(Roll.color);
+}
+
+void TForm1::toggleLock(Die *die)
+{
+    if (die->tag() != Locked) {
+        die->setTag(Locked);
+        die->setColor(LockedColor);
+    } else {
+        die->setTag(Unlocked);
+        die->setColor(UnlockedColor);
+    }
+}
+
+void TForm1::RxDice1Click() { toggleLock(RxDice1); }
+void TForm1::RxDice2Click() { toggleLock(RxDice2); }
+void TForm1::RxDice3Click() { toggleLock(RxDice3); }
+void TForm1::RxDice4Click() { toggleLock(RxDice4); }
+void TForm1::RxDice5Click() { toggleLock(RxDice5); }
+
+void TForm1::fcShapeBtn2Click()
+{
+    for (Die *die : dice())
+        die->setTag(Unlocked);
+    for (Die *die : dice())
+        die->setColor(UnlockedColor);
+}
+
+void TForm1::Image1Click()
+{
+    HomePageLink::follow(this);
+}
+
+void TForm1::Help2Click()
+{
+    const QString text = QStringLiteral("Click ROLL to roll dice.\r"
+                                        "Hold ROLL to roll dice longer.\r"
+                                        "Click on a die to lock it.\r"
+                                        "Click on die again to unlock it.\r"
+                                        "Click on CLEAR to unlock all dice.\r"
+                                        "Thats it...Enjoy");
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TForm1::Exit3Click()
+{
+    close();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (QScreen *desktop = screen())
+            move(desktop->geometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closed();
+}

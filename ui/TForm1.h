@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class Die;
+class ImageForm;
+class Picture;
+class QAction;
+class QMenu;
+class ShapedButton;
+class BalloonHints;
+
+// The main window: a round disc with the title, five dice, ROLL, CLEAR and the
+// logo. The state lives in the elements themselves; the handlers below are all
+// the behaviour there is.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // In name order, which is not the order on screen.
+    std::array<Die *, 5> dice() const { return {RxDice1, RxDice2, RxDice3, RxDice4, RxDice5}; }
+
+    ImageForm *fcImageForm1 = nullptr;
+    Picture *Image1 = nullptr; // the logo
+    Picture *Image2 = nullptr; // the title banner
+    Die *RxDice1 = nullptr;
+    Die *RxDice2 = nullptr;
+    Die *RxDice3 = nullptr;
+    Die *RxDice4 = nullptr;
+    Die *RxDice5 = nullptr;
+    ShapedButton *fcShapeBtn1 = nullptr; // ROLL
+    ShapedButton *fcShapeBtn2 = nullptr; // CLEAR
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Help2 = nullptr;
+    QAction *Exit3 = nullptr;
+    BalloonHints *RzBalloonHints1 = nullptr;
+
+public slots:
+    void fcShapeBtn1MouseDown();
+    void fcShapeBtn1MouseUp();
+    void RxDice1Click();
+    void RxDice2Click();
+    void RxDice3Click();
+    void RxDice4Click();
+    void RxDice5Click();
+    void fcShapeBtn2Click();
+    void Image1Click();
+    void Help2Click();
+    void Exit3Click();
+
+signals:
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createElements();
+    void toggleLock(Die *die);
+
+    bool m_placed = false;
+};

@@ -1,0 +1,5 @@
+#include "weblink/HomePageLink.h"
+
+void HomePageLink::follow(QWidget *)
+{
+}
