@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the Release suite on a virtual screen, then the
+# logic and painting tests again under AddressSanitizer and UBSan.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/bootstrap.sh" "$root/build/release"
+"$root/scripts/bootstrap.sh" "$root/build/sanitize" -DTUMBLEBOX_SANITIZE=ON
+
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+echo "== Release suite"
+(cd "$root/build/release" &&
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        ctest --output-on-failure --parallel "$(nproc)" "$@")
+
+echo "== Sanitizer suite"
+# LeakSanitizer stays on; suppressions name only system libraries' own leaks.
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$root/build/sanitize" &&
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+        ctest --output-on-failure --parallel "$(nproc)" -L offscreen "$@")
