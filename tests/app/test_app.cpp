@@ -4,6 +4,7 @@
 #include "app/TumbleboxApp.h"
 #include "dice/Die.h"
 #include "dice/QtScheduler.h"
+#include "ui/ShapedButton.h"
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
 
