@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStringList>
+
+// Drives the real program on the test's X screen through xdotool, the way a
+// person's mouse would: events go through the X server, shapes and all.
+class XClient
+{
+public:
+    XClient();
+    ~XClient();
+
+    // Starts the program and waits for its window to be mapped.
+    bool launch(const QString &program, const QStringList &arguments = {},
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    QProcess &process() { return m_process; }
+    QString window() const { return m_window; }
+
+    // The window's frame on screen, as the X server reports it.
+    QRect geometry() const;
+    // Client coordinates to screen coordinates, from the window's current place.
+    QPoint toScreen(QPoint client) const;
+
+    static QString xdotool(const QStringList &arguments);
+    static QImage grabScreen();
+    // The id of the top-level window under the pointer, as X sees it.
+    static QString windowUnderPointer();
+
+private:
+    QProcess m_process;
+    QString m_window;
+};
