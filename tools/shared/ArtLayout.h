@@ -1,0 +1,40 @@
+#pragma once
+
+// Where the pictures end up in the main window, shared by the generator and
+// the checker so both agree on the disc, the key colours and the layout.
+
+#include <QRgb>
+
+namespace ArtLayout {
+
+constexpr int BackgroundSize = 460;
+// Pixel-index coordinates: the disc covers pixels 1..458 in both directions.
+constexpr double DiscCentre = 229.5;
+constexpr double DiscRadius = 229.0;
+
+constexpr int BannerX = 65;
+constexpr int BannerY = 79;
+constexpr int BannerWidth = 334;
+constexpr int BannerHeight = 84;
+
+constexpr int LogoX = 151;
+constexpr int LogoY = 277;
+constexpr int LogoWidth = 155;
+constexpr int LogoHeight = 151;
+
+constexpr int DieSize = 64;
+constexpr int IconSize = 32;
+
+constexpr QRgb WindowKey = 0xffffff00; // yellow: outside the window shape
+constexpr QRgb BannerKey = 0xff000000; // black: left out when the banner is drawn
+constexpr QRgb DieKey = 0xffff00ff;    // magenta: replaced by the square behind a die
+
+// Exact in doubles: half-integers squared and summed stay representable.
+inline bool insideDisc(int x, int y)
+{
+    const double dx = x - DiscCentre;
+    const double dy = y - DiscCentre;
+    return dx * dx + dy * dy <= DiscRadius * DiscRadius;
+}
+
+} // namespace ArtLayout
