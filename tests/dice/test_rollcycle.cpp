@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -49,6 +50,7 @@ class TestRollCycle : public QObject
 private:
     VirtualTimeGuard *m_time = nullptr;
     TForm1 *m_form = nullptr;
+    int m_otherTimers = 0; // the window's own, such as the hints'
 
     VirtualScheduler &clock() { return m_time->scheduler; }
     ShapedButton *roll() { return m_form->fcShapeBtn1; }
@@ -73,6 +75,7 @@ private slots:
     {
         m_time = new VirtualTimeGuard;
         m_form = new TForm1;
+        m_otherTimers = clock().liveTimers();
         DiceRandom::seed(20261222);
     }
     void cleanup()
@@ -113,7 +116,7 @@ private slots:
             QCOMPARE(die->interval(), uint(before[die] * 10));
         }
         QVERIFY(stillAll());
-        QCOMPARE(clock().liveTimers(), 0);
+        QCOMPARE(clock().liveTimers(), m_otherTimers);
     }
 
     void heldRollTicksAtItsPeriodThenSettlesOnce()
@@ -178,7 +181,7 @@ private slots:
         QCOMPARE(roll()->color(), QColor(Qt::red));
         for (Die *die : m_form->dice())
             QCOMPARE(log.count(die), 0);
-        QCOMPARE(clock().liveTimers(), 0);
+        QCOMPARE(clock().liveTimers(), m_otherTimers);
     }
 
     void lockedDieKeepsFaceUntilUnlocked()
@@ -278,11 +281,14 @@ private slots:
         QVERIFY(m_form->PopupMenu1);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
-        press(Qt::RightButton);
+        // Through the window, so the toolkit itself turns the press into a menu request.
+        QWindow *window = m_form->windowHandle();
+        const QPoint onRoll = roll()->mapTo(m_form, QPoint(40, 15));
+        QTest::mousePress(window, Qt::RightButton, {}, onRoll);
         QTRY_VERIFY(m_form->PopupMenu1->isVisible());
         QCOMPARE(roll()->color(), QColor(Qt::white));
         QVERIFY(m_form->RxDice1->rotate());
-        QTest::mouseRelease(m_form->PopupMenu1, Qt::RightButton, {}, QPoint(-5, -5));
+        QTest::mouseRelease(window, Qt::RightButton, {}, onRoll);
         QVERIFY(!m_form->RxDice1->rotate());
         QCOMPARE(roll()->color(), QColor(Qt::red));
         clock().advance(100);

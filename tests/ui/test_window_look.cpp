@@ -178,6 +178,8 @@ private slots:
     void cutCornerIsNotTheButton()
     {
         TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         ShapedButton *clear = form.fcShapeBtn2;
         QSignalSpy clicked(clear, &ShapedButton::clicked);
         const QPoint corner = clear->pos() + QPoint(1, 1);

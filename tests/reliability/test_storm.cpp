@@ -1,0 +1,251 @@
+// A long random storm of everything a mouse can do to the main window, on
+// virtual time, with the window's rules checked after every step.
+//
+// TUMBLEBOX_STORM_SEED replays a failing run; TUMBLEBOX_STORM_STEPS makes it longer.
+#include "VirtualScheduler.h"
+
+#include "dice/DiceRandom.h"
+#include "dice/Die.h"
+#include "ui/ImageForm.h"
+#include "ui/Picture.h"
+#include "ui/ShapedButton.h"
+#include "ui/TForm1.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+constexpr qint64 SlowestPeriod = 60; // a die showing 6 at the press
+
+struct Target
+{
+    QWidget *widget;
+    QPoint at;
+};
+
+} // namespace
+
+class TestStorm : public QObject
+{
+    Q_OBJECT
+
+private:
+    VirtualTimeGuard *m_time = nullptr;
+    TForm1 *m_form = nullptr;
+    QRandomGenerator m_random;
+    quint64 m_seed = 0;
+    qint64 m_step = 0;
+
+    // The mouse as X delivers it: everything goes to the widget that took the
+    // first press until the last button is up.
+    QWidget *m_grabber = nullptr;
+    QPoint m_grabPoint;
+    Qt::MouseButtons m_down;
+    qint64 m_lastRollRelease = -1000;
+    int m_boxesSeen = 0;
+
+    std::vector<Target> targets() const
+    {
+        std::vector<Target> list{
+            {m_form->fcShapeBtn1, {40, 15}},
+            {m_form->fcShapeBtn1, {1, 1}}, // a cut-off corner
+            {m_form->fcShapeBtn2, {40, 15}},
+            {m_form->fcImageForm1, {230, 265}},
+            {m_form->fcImageForm1, {60, 300}},
+            {m_form->Image2, {160, 40}},
+        };
+        for (Die *die : m_form->dice())
+            list.push_back({die, {33, 33}});
+        return list;
+    }
+
+    QString where() const
+    {
+        return QStringLiteral("step %1 of seed %2 (replay with TUMBLEBOX_STORM_SEED=%2)").arg(m_step).arg(m_seed);
+    }
+
+    // Delivers like the toolkit would: the cut-off corner of a button belongs to the disc.
+    QWidget *receiver(const Target &t) const
+    {
+        QWidget *top = m_form->fcImageForm1;
+        QWidget *hit = top->childAt(t.widget->mapTo(top, t.at));
+        return hit ? hit : top;
+    }
+
+    void press(const Target &t, Qt::MouseButton button)
+    {
+        if (m_down & button)
+            return;
+        if (!m_grabber) {
+            m_grabber = receiver(t);
+            m_grabPoint = m_grabber->mapFromGlobal(t.widget->mapToGlobal(t.at));
+        }
+        m_down |= button;
+        QTest::mousePress(m_grabber, button, {}, m_grabPoint);
+        // On this desktop the context menu opens on the right button's press.
+        if (button == Qt::RightButton && m_grabber) {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, m_grabPoint, m_grabber->mapToGlobal(m_grabPoint));
+            QWidget *w = m_grabber;
+            while (w) {
+                menuEvent.ignore();
+                QApplication::sendEvent(w, &menuEvent);
+                if (menuEvent.isAccepted() || w == m_form->fcImageForm1)
+                    break;
+                w = w->parentWidget();
+            }
+        }
+    }
+
+    // What a person holds, whatever the program believes.
+    bool heldOnRoll() const { return m_grabber == m_form->fcShapeBtn1 && m_down != Qt::NoButton; }
+
+    void release(Qt::MouseButton button)
+    {
+        if (!(m_down & button) || !m_grabber)
+            return;
+        const bool wasHeldOnRoll = heldOnRoll();
+        m_down &= ~button;
+        QMenu *menu = m_form->PopupMenu1;
+        // With the menu up, it takes the mouse.
+        QWidget *to = menu->isVisible() ? static_cast<QWidget *>(menu) : m_grabber;
+        QTest::mouseRelease(to, button, {}, to == menu ? QPoint(-3, -3) : m_grabPoint);
+        if (!m_down)
+            m_grabber = nullptr;
+        if (wasHeldOnRoll && !heldOnRoll())
+            m_lastRollRelease = m_time->scheduler.now();
+    }
+
+    void dismissMenu()
+    {
+        QMenu *menu = m_form->PopupMenu1;
+        if (!menu->isVisible())
+            return;
+        // Whoever held a button through the menu lets go over it first.
+        for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            release(b);
+        if (m_random.bounded(3) == 0) {
+            // Help: a modal box that is answered at once.
+            QTimer::singleShot(0, this, [this] {
+                ++m_boxesSeen;
+                if (QWidget *box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            menu->hide();
+            m_form->Help2->trigger();
+        } else {
+            menu->hide();
+        }
+    }
+
+    void checkRules(const std::array<int, 5> &facesBefore, const std::array<bool, 5> &lockedAndStill)
+    {
+        const auto dice = m_form->dice();
+        for (int i = 0; i < 5; ++i) {
+            Die *die = dice[i];
+            QVERIFY2(die->value() >= 1 && die->value() <= 6, qPrintable(where()));
+            QVERIFY2(die->tag() == 0 || die->tag() == 1, qPrintable(where()));
+            QVERIFY2(die->color() == (die->tag() == 1 ? QColor(Qt::black) : QColor(Qt::blue)),
+                     qPrintable(QStringLiteral("colour does not follow the lock of %1 at %2").arg(die->objectName(), where())));
+            if (lockedAndStill[i])
+                QVERIFY2(die->value() == facesBefore[i],
+                         qPrintable(QStringLiteral("%1 changed while locked and still at %2").arg(die->objectName(), where())));
+        }
+        ShapedButton *roll = m_form->fcShapeBtn1;
+        QVERIFY2((roll->color() == QColor(Qt::white)) == heldOnRoll(), qPrintable("ROLL is white exactly while held: " + where()));
+        QVERIFY2(roll->isHeld() == heldOnRoll(), qPrintable("ROLL's idea of the hold is wrong at " + where()));
+        if (!heldOnRoll() && m_time->scheduler.now() - m_lastRollRelease > SlowestPeriod) {
+            for (Die *die : dice)
+                QVERIFY2(!die->hasTicker() && !die->rotate(),
+                         qPrintable(QStringLiteral("%1 rolls with ROLL up at %2").arg(die->objectName(), where())));
+        }
+        QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable("a box was left open at " + where()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_seed = qEnvironmentVariableIsSet("TUMBLEBOX_STORM_SEED") ? qEnvironmentVariable("TUMBLEBOX_STORM_SEED").toULongLong()
+                                                                    : QRandomGenerator::global()->generate64();
+        qInfo("storm seed %llu", m_seed);
+        m_random.seed(m_seed);
+        m_time = new VirtualTimeGuard;
+        m_form = new TForm1;
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        DiceRandom::seed(m_seed);
+    }
+    void cleanupTestCase()
+    {
+        delete m_form;
+        delete m_time;
+    }
+
+    void storm()
+    {
+        const qint64 steps = qEnvironmentVariableIsSet("TUMBLEBOX_STORM_STEPS") ? qEnvironmentVariable("TUMBLEBOX_STORM_STEPS").toLongLong()
+                                                                               : 100000;
+        const auto all = targets();
+        const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        for (m_step = 0; m_step < steps; ++m_step) {
+            std::array<int, 5> faces;
+            std::array<bool, 5> lockedAndStill;
+            for (int i = 0; i < 5; ++i) {
+                Die *die = m_form->dice()[i];
+                faces[i] = die->value();
+                lockedAndStill[i] = die->tag() == 0 && !die->hasTicker();
+            }
+            const Target &t = all[m_random.bounded(int(all.size()))];
+            const Qt::MouseButton button = buttons[m_random.bounded(4)];
+            const int action = m_random.bounded(10);
+            if (qEnvironmentVariableIsSet("TUMBLEBOX_STORM_TRACE"))
+                qInfo("step %lld: action %d on %s at %d,%d button %d; t=%lld held=%d", m_step, action,
+                      qPrintable(t.widget->objectName()), t.at.x(), t.at.y(), int(button), m_time->scheduler.now(),
+                      int(m_form->fcShapeBtn1->isHeld()));
+            switch (action) {
+            case 0:
+            case 1:
+                press(t, button);
+                break;
+            case 2:
+            case 3:
+                release(button);
+                break;
+            case 4:
+                press(t, Qt::LeftButton);
+                release(Qt::LeftButton);
+                break;
+            case 5: // a double-click: press, release, double-click, release
+                if (!m_grabber) {
+                    press(t, Qt::LeftButton);
+                    release(Qt::LeftButton);
+                    QWidget *w = receiver(t);
+                    const QPoint p = w->mapFromGlobal(t.widget->mapToGlobal(t.at));
+                    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+                    QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+                }
+                break;
+            case 6:
+                dismissMenu();
+                break;
+            default:
+                m_time->scheduler.advance(m_random.bounded(120));
+                break;
+            }
+            // Dice only move in virtual time, so lock-and-still faces are checked across this step.
+            checkRules(faces, lockedAndStill);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+QTEST_MAIN(TestStorm)
+#include "test_storm.moc"
