@@ -1,5 +1,57 @@
 #include "weblink/HomePageLink.h"
 
-void HomePageLink::follow(QWidget *)
+#include "app/Forms.h"
+#include "weblink/PageFile.h"
+#include "weblink/ShellOpener.h"
+#include "weblink/Unit2.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include <stdexcept>
+
+namespace {
+
+QStringList bufferLines(const QPlainTextEdit &memo)
 {
+    QStringList lines;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+} // namespace
+
+QString HomePageLink::programFolder()
+{
+    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder;
+}
+
+void HomePageLink::follow(QWidget *owner)
+{
+    follow(owner, programFolder());
+}
+
+void HomePageLink::follow(QWidget *owner, const QString &folder)
+{
+    // Form2 is made at start-up, before any click can arrive; a missing buffer
+    // is a wiring fault, so say so rather than crash on it.
+    if (!Form2 || !Form2->WebSourceMemo)
+        throw std::logic_error("The page buffer is missing");
+    QPlainTextEdit &memo = *Form2->WebSourceMemo;
+
+    memo.clear();
+    memo.appendPlainText(QStringLiteral("<HTML>"));
+    memo.appendPlainText(QStringLiteral("<META HTTP-EQUIV=\"refresh\" content=\"1; URL=%1\">")
+                             .arg(QLatin1String(HomePageUrl)));
+    memo.appendPlainText(QStringLiteral("</HTML>"));
+
+    const QString page = folder + QLatin1String(PageName);
+    PageFile::save(page, bufferLines(memo));
+    ShellOpener::OpenWithShell(owner, page, QString(), folder);
 }

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
-// The logo's link: writes the redirect page next to the program and hands it
-// to the desktop.
+// The logo's link: composes the redirect page in Form2's buffer, writes it as
+// home.htm next to the program and hands it to the desktop.
 class HomePageLink
 {
 public:
+    // Scheme and host only; a reserved name, so it can never point at someone else's site.
+    static constexpr const char *HomePageUrl = "http://www.tumblebox.example";
+    static constexpr const char *PageName = "home.htm";
+
+    // The folder of the running executable, ending with a separator.
+    static QString programFolder();
+
     static void follow(QWidget *owner);
+    // The same, in another folder (ending with a separator); tests use it for
+    // folders the program cannot write to.
+    static void follow(QWidget *owner, const QString &folder);
 };

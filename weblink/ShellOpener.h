@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks the desktop to open a document with the program associated with its type.
+class ShellOpener
+{
+public:
+    // Returns once the desktop has taken the request; its outcome is not looked
+    // at. The strings are handed on whole, however long or odd: a path cut
+    // short would open the wrong file or none.
+    static void OpenWithShell(QWidget *owner, const QString &document, const QString &parameters,
+                              const QString &folder);
+};
