@@ -57,6 +57,7 @@ void Die::setRotate(bool on)
     m_ticker = Scheduler::instance().createTimer();
     m_ticker->setCallback([this] { tick(); });
     m_ticker->start(int(m_interval));
+    emit rollingChanged(true);
 }
 
 void Die::tick()
@@ -67,6 +68,7 @@ void Die::tick()
     setValue(face);
     if (!m_rotate) {
         m_ticker.reset();
+        emit rollingChanged(false);
         return;
     }
     // Restarted only now, so the next period counts from the end of this tick.

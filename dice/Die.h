@@ -49,6 +49,8 @@ signals:
     void doubleClicked();
     void valueChanged(int face);
     void colorChanged(const QColor &color);
+    // The ticker came (the die tumbles) or went (the die is still).
+    void rollingChanged(bool rolling);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
