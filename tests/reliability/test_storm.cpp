@@ -10,9 +10,12 @@
 #include "ui/Picture.h"
 #include "ui/ShapedButton.h"
 #include "ui/TForm1.h"
+#include "app/Forms.h"
+#include "weblink/Unit2.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -31,6 +34,18 @@ struct Target
     QPoint at;
 };
 
+// Stands in for the desktop's opener, so the logo's clicks open nothing.
+class Opener : public QObject
+{
+    Q_OBJECT
+
+public:
+    int opened = 0;
+
+public slots:
+    void open(const QUrl &) { ++opened; }
+};
+
 } // namespace
 
 class TestStorm : public QObject
@@ -40,6 +55,9 @@ class TestStorm : public QObject
 private:
     VirtualTimeGuard *m_time = nullptr;
     TForm1 *m_form = nullptr;
+    TForm2 *m_form2 = nullptr;
+    Opener m_opener;
+    int m_logoClicks = 0;
     QRandomGenerator m_random;
     quint64 m_seed = 0;
     qint64 m_step = 0;
@@ -61,6 +79,7 @@ private:
             {m_form->fcImageForm1, {230, 265}},
             {m_form->fcImageForm1, {60, 300}},
             {m_form->Image2, {160, 40}},
+            {m_form->Image1, {77, 75}},
         };
         for (Die *die : m_form->dice())
             list.push_back({die, {33, 33}});
@@ -178,12 +197,18 @@ private slots:
         m_random.seed(m_seed);
         m_time = new VirtualTimeGuard;
         m_form = new TForm1;
+        m_form2 = new TForm2;
+        Form2 = m_form2;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
         DiceRandom::seed(m_seed);
     }
     void cleanupTestCase()
     {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        Form2 = nullptr;
+        delete m_form2;
         delete m_form;
         delete m_time;
     }
@@ -219,6 +244,8 @@ private slots:
                 release(button);
                 break;
             case 4:
+                if (!m_grabber && t.widget == m_form->Image1)
+                    ++m_logoClicks;
                 press(t, Qt::LeftButton);
                 release(Qt::LeftButton);
                 break;
@@ -241,9 +268,11 @@ private slots:
             }
             // Dice only move in virtual time, so lock-and-still faces are checked across this step.
             checkRules(faces, lockedAndStill);
+            QVERIFY2(m_opener.opened == m_logoClicks, qPrintable("every logo click opens the page once: " + where()));
             if (QTest::currentTestFailed())
                 return;
         }
+        qInfo("%d logo clicks, each opened once", m_logoClicks);
     }
 };
 
