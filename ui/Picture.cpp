@@ -50,6 +50,12 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void Picture::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // The second press of a double-click is not a second click.
+    m_leftPressed = false;
+}
+
 void Picture::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();

@@ -135,6 +135,8 @@ private:
         QMenu *menu = m_form->PopupMenu1;
         // With the menu up, it takes the mouse.
         QWidget *to = menu->isVisible() ? static_cast<QWidget *>(menu) : m_grabber;
+        if (button == Qt::LeftButton && to == m_form->Image1)
+            ++m_logoClicks;
         QTest::mouseRelease(to, button, {}, to == menu ? QPoint(-3, -3) : m_grabPoint);
         if (!m_down)
             m_grabber = nullptr;
@@ -244,8 +246,6 @@ private slots:
                 release(button);
                 break;
             case 4:
-                if (!m_grabber && t.widget == m_form->Image1)
-                    ++m_logoClicks;
                 press(t, Qt::LeftButton);
                 release(Qt::LeftButton);
                 break;
