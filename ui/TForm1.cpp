@@ -1,17 +1,17 @@
 #include "ui/TForm1.h"
 
 #include "dice/Die.h"
+#include "ui/BalloonHints.h"
 #include "ui/Form1Definition.h"
 #include "ui/Fonts.h"
+#include "ui/HelpBox.h"
 #include "ui/ImageForm.h"
 #include "ui/Picture.h"
 #include "ui/ShapedButton.h"
 #include "weblink/HomePageLink.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 
 using namespace Form1Definition;
@@ -86,6 +86,9 @@ void TForm1::createElements()
     connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(Exit3, &QAction::triggered, this, &TForm1::Exit3Click);
     fcImageForm1->setPopupMenu(PopupMenu1);
+
+    // Every hint of the application shows as a balloon from here on.
+    RzBalloonHints1 = new BalloonHints(this);
 }
 
 void TForm1::fcShapeBtn1MouseDown()
@@ -138,14 +141,7 @@ void TForm1::Image1Click()
 
 void TForm1::Help2Click()
 {
-    const QString text = QStringLiteral("Click ROLL to roll dice.\r"
-                                        "Hold ROLL to roll dice longer.\r"
-                                        "Click on a die to lock it.\r"
-                                        "Click on die again to unlock it.\r"
-                                        "Click on CLEAR to unlock all dice.\r"
-                                        "Thats it...Enjoy");
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    HelpBox box(this);
     box.exec();
 }
 

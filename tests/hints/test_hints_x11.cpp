@@ -1,0 +1,198 @@
+// The running program on a real X screen: the balloon a hover brings up, the
+// options menu, the help box and Exit, all driven through the X server.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+const QRgb Backdrop = qRgb(0, 128, 128);
+const QRgb Yellow = qRgb(255, 255, 0);
+
+QString xdotool(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+void pointerTo(QPoint at)
+{
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+}
+
+QImage screenShot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The bounding box of the pure yellow on screen: the balloon's fill.
+QRect yellowOn(const QImage &shot)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            if ((line[x] & 0xffffff) == (Yellow & 0xffffff))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+QRect windowGeometry(const QString &window)
+{
+    QRect r;
+    for (const QString &line : xdotool({"getwindowgeometry", "--shell", window}).split(QLatin1Char('\n'))) {
+        const QStringList kv = line.split(QLatin1Char('='));
+        if (kv.size() != 2)
+            continue;
+        if (kv[0] == "X")
+            r.moveLeft(kv[1].toInt());
+        else if (kv[0] == "Y")
+            r.moveTop(kv[1].toInt());
+        else if (kv[0] == "WIDTH")
+            r.setWidth(kv[1].toInt());
+        else if (kv[0] == "HEIGHT")
+            r.setHeight(kv[1].toInt());
+    }
+    return r;
+}
+
+QStringList visibleWindowsOf(const QProcess &process)
+{
+    const QString found = xdotool({"search", "--onlyvisible", "--pid", QString::number(process.processId())});
+    return found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestHintsX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget m_backdrop;
+    QProcess m_program;
+    QRect m_window; // the main window on screen
+
+    QPoint onWindow(QPoint client) const { return m_window.topLeft() + client; }
+
+private slots:
+    void initTestCase()
+    {
+        QPalette teal;
+        teal.setColor(QPalette::Window, QColor(Backdrop));
+        m_backdrop.setPalette(teal);
+        m_backdrop.setAutoFillBackground(true);
+        m_backdrop.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        m_backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        m_backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_backdrop));
+        pointerTo(QPoint(5, 5));
+    }
+
+    void init()
+    {
+        m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_program.start(QStringLiteral(TUMBLEBOX_EXE), {});
+        QVERIFY(m_program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowsOf(m_program).isEmpty(), 15000);
+        m_window = windowGeometry(visibleWindowsOf(m_program).first());
+        QCOMPARE(m_window.size(), QSize(460, 460));
+        QTRY_VERIFY(screenShot().pixel(onWindow(QPoint(230, 40))) != Backdrop); // painted
+    }
+    void cleanup()
+    {
+        pointerTo(QPoint(5, 5));
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.terminate();
+            if (!m_program.waitForFinished(3000))
+                m_program.kill();
+            m_program.waitForFinished(3000);
+        }
+    }
+
+    void hoverOnTheDiscShowsABalloonForAWhile()
+    {
+        const QPoint spot = onWindow(QPoint(230, 40));
+        QElapsedTimer since;
+        since.start();
+        pointerTo(spot);
+
+        QRect balloon;
+        while (balloon.isEmpty() && since.elapsed() < 5000) {
+            QTest::qWait(20);
+            balloon = yellowOn(screenShot());
+        }
+        const qint64 appeared = since.elapsed();
+        QVERIFY2(!balloon.isEmpty(), "a yellow balloon shows");
+        QVERIFY2(appeared >= 450, qPrintable(QString("shown after %1 ms").arg(appeared)));
+        QVERIFY2(appeared < 3000, qPrintable(QString("shown after %1 ms").arg(appeared)));
+
+        // Above and to the right of the pointer, its small bubble at the pointer.
+        const QImage shot = screenShot();
+        QVERIFY(balloon.left() > spot.x() && balloon.bottom() < spot.y());
+        QCOMPARE(shot.pixel(spot + QPoint(4, -4)), Yellow);
+        // The body is the yellow down to the first row without any, above the bubbles.
+        int bodyBottom = balloon.top();
+        while (yellowOn(shot.copy(balloon.left(), bodyBottom + 1, balloon.width(), 1)).isValid())
+            ++bodyBottom;
+        const QRect bodyFill = yellowOn(shot.copy(QRect(QPoint(0, balloon.top()), QPoint(shot.width() - 1, bodyBottom))))
+                                   .translated(0, balloon.top());
+        QVERIFY(bodyFill.bottom() < balloon.bottom() && bodyFill.left() > balloon.left());
+        // Shaped: the body's rounded corners and the room beside the bubbles show what lies behind.
+        const QRect body = bodyFill.adjusted(-1, -1, 1, 1);
+        QCOMPARE(shot.pixel(body.topRight()), Backdrop);
+        QCOMPARE(shot.pixel(body.topLeft()), Backdrop);
+        QCOMPARE(shot.pixel(QPoint(spot.x(), body.top())), Backdrop);
+        // Outlined, not just filled.
+        QVERIFY(shot.pixel(QPoint(body.left(), body.center().y())) != Yellow);
+        QVERIFY(shot.pixel(QPoint(body.left(), body.center().y())) != Backdrop);
+
+        // It goes by itself after its time, the pointer still there.
+        while (!yellowOn(screenShot()).isEmpty() && since.elapsed() < 10000)
+            QTest::qWait(50);
+        const qint64 gone = since.elapsed();
+        QVERIFY2(yellowOn(screenShot()).isEmpty(), "the balloon goes away");
+        QVERIFY2(gone - appeared >= 2000, qPrintable(QString("stayed %1 ms").arg(gone - appeared)));
+    }
+
+    void menuHelpAndExit()
+    {
+        const QPoint spot = onWindow(QPoint(230, 265));
+        pointerTo(spot);
+        xdotool({"click", "3"});
+        // The menu opens with its corner at the pointer, over the black disc.
+        QTRY_VERIFY(qGray(screenShot().pixel(spot + QPoint(6, 6))) > 128);
+        xdotool({"key", "Down", "Return"});
+        // The help box comes up in the middle of the screen.
+        QTRY_COMPARE(visibleWindowsOf(m_program).size(), 2);
+        QRect box;
+        for (const QString &w : visibleWindowsOf(m_program)) {
+            if (windowGeometry(w) != m_window)
+                box = windowGeometry(w);
+        }
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(std::abs(box.center().x() - screen.center().x()) <= 1 && std::abs(box.center().y() - screen.center().y()) <= 1,
+                 qPrintable(QString("box at %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        pointerTo(box.center());
+        xdotool({"key", "Escape"});
+        QTRY_COMPARE(visibleWindowsOf(m_program).size(), 1);
+
+        pointerTo(spot);
+        xdotool({"click", "3"});
+        QTRY_VERIFY(qGray(screenShot().pixel(spot + QPoint(6, 6))) > 128);
+        xdotool({"key", "Down", "Down", "Return"});
+        QVERIFY(m_program.waitForFinished(10000));
+        QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(TestHintsX11)
+#include "test_hints_x11.moc"

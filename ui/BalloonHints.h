@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/BalloonWindow.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <memory>
+
+class OneShotTimer;
+class QWidget;
+
+// The application's hint settings: once made, every widget's toolTip shows
+// as a yellow balloon with the timing below, in place of Qt's own tip. It
+// watches the pointer application-wide, since Qt sends no tooltip events to
+// inactive windows and its short pause cannot be set.
+class BalloonHints : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int HintPause = 500;      // before a hint shows
+    static constexpr int HintShortPause = 50;  // moving on to another hinted widget while hints show
+    static constexpr int HintHidePause = 2500; // how long a hint stays
+
+    explicit BalloonHints(QWidget *owner);
+    ~BalloonHints() override;
+
+    BalloonWindow *balloon() const { return m_balloon; }
+    bool isShowing() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pointerOver(QWidget *widget, QPoint local, QPoint global);
+    void pointerLeft(QWidget *widget);
+    void cancel();
+    void showHint();
+    void hideHint();
+    bool holds(const QObject *widget) const;
+
+    QPointer<BalloonWindow> m_balloon;
+    std::unique_ptr<OneShotTimer> m_showTimer;
+    std::unique_ptr<OneShotTimer> m_hideTimer;
+    QPointer<QWidget> m_control; // the hinted widget under the pointer
+    QPoint m_spot;
+    bool m_active = false; // a hint shows, or did until the pointer moved on to another hinted widget
+};

@@ -1,0 +1,94 @@
+#include "ui/BalloonLayout.h"
+
+#include <QBitmap>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+// Mirrors a rectangle inside an area of the given size, to put the tail in
+// another corner.
+QRect mirrored(const QRect &r, QSize area, bool horizontally, bool vertically)
+{
+    QRect m = r;
+    if (horizontally)
+        m.moveLeft(area.width() - r.x() - r.width());
+    if (vertically)
+        m.moveTop(area.height() - r.y() - r.height());
+    return m;
+}
+
+} // namespace
+
+QSize BalloonLayout::textSize(const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.boundingRect(QRect(0, 0, WrapWidth, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, text).size();
+}
+
+BalloonLayout BalloonLayout::place(QSize textSize, QPoint spot, const QRect &screen)
+{
+    BalloonLayout b;
+    const QSize bodySize(std::max(textSize.width() + 2 * Margin, MinBodyWidth), textSize.height() + 2 * Margin);
+    const QSize size(bodySize.width() + TailRoom, bodySize.height() + TailRoom);
+
+    // The spot is the window's corner: bottom-left unless flipped.
+    b.below = spot.y() - size.height() < screen.top();
+    b.left = spot.x() + size.width() > screen.left() + screen.width();
+    const int x = b.left ? spot.x() - size.width() : spot.x();
+    const int y = b.below ? spot.y() : spot.y() - size.height();
+    b.window = QRect(QPoint(x, y), size);
+    // A screen too small to flip into: keep as much as possible on it.
+    if (b.window.right() > screen.right())
+        b.window.moveRight(screen.right());
+    if (b.window.bottom() > screen.bottom())
+        b.window.moveBottom(screen.bottom());
+    if (b.window.left() < screen.left())
+        b.window.moveLeft(screen.left());
+    if (b.window.top() < screen.top())
+        b.window.moveTop(screen.top());
+
+    // Laid out for the tail at the bottom-left, then mirrored to the spot's corner.
+    const QRect body(QPoint(TailRoom, 0), bodySize);
+    const QRect circle(0, size.height() - CircleSize, CircleSize, CircleSize);
+    // Halfway between the circle and the body's rounded corner, on the diagonal.
+    const qreal cornerInset = CornerDiameter / 2.0 * (1 - 0.7071);
+    const QPointF from = QRectF(circle).center();
+    const QPointF to(body.left() + cornerInset, body.top() + body.height() - cornerInset);
+    QRect oval(QPoint(), OvalSize);
+    oval.moveCenter(((from + to) / 2).toPoint());
+
+    b.body = mirrored(body, size, b.left, b.below);
+    b.circle = mirrored(circle, size, b.left, b.below);
+    b.oval = mirrored(oval, size, b.left, b.below);
+    b.text = QRect(b.body.topLeft() + QPoint(Margin, Margin), textSize);
+    return b;
+}
+
+QPainterPath BalloonLayout::shape(qreal inset) const
+{
+    const QMarginsF in(inset, inset, inset, inset);
+    const qreal radius = std::max(CornerDiameter / 2.0 - inset, 0.0);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRoundedRect(QRectF(body) - in, radius, radius);
+    path.addEllipse(QRectF(circle) - in);
+    path.addEllipse(QRectF(oval) - in);
+    return path;
+}
+
+QRegion BalloonLayout::region() const
+{
+    // Drawn at the window's logical size, so the region is right at any pixel ratio.
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillPath(shape(), Qt::black);
+    painter.end();
+    return QRegion(QBitmap::fromImage(image.createAlphaMask()));
+}

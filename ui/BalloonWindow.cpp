@@ -1,0 +1,80 @@
+#include "ui/BalloonWindow.h"
+
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+} // namespace
+
+BalloonWindow::BalloonWindow(QWidget *parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("BalloonWindow"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Under the pointer it must not steal the hover, or the hint flickers.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Where the shape is ignored, everything off the balloon is see-through instead.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(Fonts::make(QStringLiteral("MS Sans Serif")));
+}
+
+void BalloonWindow::popUp(const QString &text, QPoint spot, QWidget *hinted)
+{
+    QScreen *screen = QGuiApplication::screenAt(spot);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    m_text = text;
+    m_layout = BalloonLayout::place(BalloonLayout::textSize(text, font()), spot, screen->availableGeometry());
+    m_pixmap = render(screen->devicePixelRatio());
+
+    setGeometry(m_layout.window);
+    setMask(m_layout.region());
+    if (hinted && hinted->window() != this) {
+        createWinId();
+        if (QWindow *owner = hinted->window()->windowHandle())
+            windowHandle()->setTransientParent(owner);
+    }
+    show();
+    raise();
+    update();
+}
+
+QPixmap BalloonWindow::render(qreal pixelRatio) const
+{
+    QPixmap pixmap(m_layout.window.size() * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+
+    QPainter painter(&pixmap);
+    // The outline fills every pixel the shape keeps; the yellow lies inside it,
+    // so the jagged edge of the mask never shows the desktop through.
+    painter.setClipRegion(m_layout.region());
+    painter.fillRect(QRect(QPoint(), m_layout.window.size()), QApplication::palette().color(QPalette::Dark));
+    painter.setClipping(false);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(m_layout.shape(1), Fill);
+
+    painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    // As wide as the wrapping width, so the lines break where they were measured.
+    QRect textBox = m_layout.text;
+    textBox.setWidth(std::max(textBox.width(), BalloonLayout::WrapWidth));
+    painter.drawText(textBox, TextFlags, m_text);
+    return pixmap;
+}
+
+void BalloonWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, m_pixmap);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/BalloonLayout.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// The yellow balloon that shows a hint: a shaped, always-on-top window that
+// never takes the focus or the mouse.
+class BalloonWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr QColor Fill{255, 255, 0}; // clYellow
+
+    // The parent is the window the balloon belongs to when nothing else is hinted.
+    explicit BalloonWindow(QWidget *parent = nullptr);
+
+    // Shows text in a balloon pointing at spot (screen coordinates), above
+    // whatever window hinted holds.
+    void popUp(const QString &text, QPoint spot, QWidget *hinted = nullptr);
+
+    QString text() const { return m_text; }
+    const BalloonLayout &layout() const { return m_layout; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap render(qreal pixelRatio) const;
+
+    QString m_text;
+    BalloonLayout m_layout;
+    QPixmap m_pixmap;
+};

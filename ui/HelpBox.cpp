@@ -1,0 +1,36 @@
+#include "ui/HelpBox.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+
+QString HelpBox::helpText()
+{
+    return QStringLiteral("Click ROLL to roll dice.\r"
+                          "Hold ROLL to roll dice longer.\r"
+                          "Click on a die to lock it.\r"
+                          "Click on die again to unlock it.\r"
+                          "Click on CLEAR to unlock all dice.\r"
+                          "Thats it...Enjoy");
+}
+
+HelpBox::HelpBox(QWidget *parent)
+    : QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), helpText(), QMessageBox::Ok, parent)
+{
+    setObjectName(QStringLiteral("HelpBox"));
+    // Plain, so each carriage return breaks the line and nothing reads as markup.
+    // Qt itself wraps message text within half the screen (at most 500 pixels).
+    setTextFormat(Qt::PlainText);
+    setEscapeButton(QMessageBox::Ok);
+    setDefaultButton(QMessageBox::Ok);
+    button(QMessageBox::Ok)->setIcon(QIcon());
+}
+
+void HelpBox::showEvent(QShowEvent *event)
+{
+    QMessageBox::showEvent(event);
+    // Qt centres it allowing for a frame it guesses; without a window manager
+    // there is none, so it would sit high. Its size is final by now.
+    if (QScreen *desktop = screen())
+        move(desktop->geometry().center() - rect().center());
+}
