@@ -24,6 +24,7 @@ TumbleboxApp::TumbleboxApp(int, char **argv)
     setApplicationName(QString::fromLatin1(Title));
     setApplicationDisplayName(QString::fromLatin1(Title));
     setApplicationVersion(QStringLiteral(TUMBLEBOX_VERSION));
+    setDesktopFileName(QStringLiteral("app.tumblebox.Tumblebox"));
     // Closing Form1 ends the loop; a closing message box never does.
     setQuitOnLastWindowClosed(false);
 }
