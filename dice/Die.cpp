@@ -78,7 +78,7 @@ void Die::tick()
 void Die::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, DieFaces::square(m_value, m_color));
+    painter.drawPixmap(0, 0, DieFaces::square(m_value, m_color, devicePixelRatioF()));
 }
 
 void Die::mousePressEvent(QMouseEvent *event)

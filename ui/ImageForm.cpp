@@ -1,10 +1,13 @@
 #include "ui/ImageForm.h"
 
+#include "ui/Picture.h"
+
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 #include <QWindow>
 
 #include <cstdlib>
@@ -36,12 +39,12 @@ QRegion ImageForm::opaqueRegion(const QImage &picture, QColor transparentColor)
     return region;
 }
 
-void ImageForm::setPicture(const QImage &picture, QColor transparentColor)
+QImage ImageForm::withoutKey(const QImage &picture, QColor transparentColor)
 {
-    m_shape = opaqueRegion(picture, transparentColor);
-
     // Where a desktop ignores the shape, the key colour is see-through instead.
     QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    // Qt reads "@2x" in a file name as a ratio of 2; here every picture is plain pixels.
+    argb.setDevicePixelRatio(1);
     const QRgb key = transparentColor.rgb();
     for (int y = 0; y < argb.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
@@ -50,7 +53,18 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor)
                 line[x] = 0;
         }
     }
-    m_pixmap = QPixmap::fromImage(argb);
+    return argb;
+}
+
+void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const QImage &doubleSize)
+{
+    // Always from the 1x picture: the window scales a mask in its own pixels itself.
+    m_shape = opaqueRegion(picture, transparentColor);
+    m_picture = withoutKey(picture, transparentColor);
+    m_doubleSize = doubleSize.isNull() ? QImage() : withoutKey(doubleSize, transparentColor);
+    m_pixmap = QPixmap::fromImage(m_picture);
+    m_screenPixmap = {};
+    m_screenRatio = 0;
 
     setFixedSize(picture.size());
     QWidget *top = window();
@@ -61,11 +75,40 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor)
     update();
 }
 
+void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
+{
+    setPicture(QImage(fileName), transparentColor, QImage(Picture::doubleSizeName(fileName)));
+}
+
+QPixmap ImageForm::pixmap(qreal ratio) const
+{
+    if (ratio == 1)
+        return m_pixmap;
+    if (ratio != m_screenRatio) {
+        QImage image = Picture::forRatio(m_picture, m_doubleSize, ratio);
+        if (image.format() != QImage::Format_ARGB32_Premultiplied)
+            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(1); // the cut below is in device pixels
+        // Smoothing spreads the disc's edge a little; cut it back to the window's
+        // shape as the window system scales it, so nothing shows outside.
+        const QRegion outside = QRegion(image.rect()) - QTransform::fromScale(ratio, ratio).map(m_shape);
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &r : outside)
+            painter.fillRect(r, Qt::transparent);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        m_screenPixmap = QPixmap::fromImage(image);
+        m_screenRatio = ratio;
+    }
+    return m_screenPixmap;
+}
+
 void ImageForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, m_pixmap);
+    painter.drawPixmap(0, 0, pixmap(devicePixelRatioF()));
 }
 
 void ImageForm::mousePressEvent(QMouseEvent *event)

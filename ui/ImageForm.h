@@ -21,7 +21,12 @@ public:
     explicit ImageForm(QWidget *parent = nullptr);
 
     // The picture's pixels of exactly this colour are not part of the window.
-    void setPicture(const QImage &picture, QColor transparentColor);
+    // doubleSize, when given, is the same picture at twice the size, drawn where
+    // the screen has more than one device pixel per pixel; the shape always
+    // comes from picture, in the window's own pixels.
+    void setPicture(const QImage &picture, QColor transparentColor, const QImage &doubleSize = {});
+    // Loads the file and its double-size twin (Picture::doubleSizeName).
+    void setPicture(const QString &fileName, QColor transparentColor);
     QRegion shape() const { return m_shape; }
 
     void setDragTolerance(int pixels) { m_dragTolerance = pixels; }
@@ -31,6 +36,9 @@ public:
     // The set of pixels of picture that are not exactly the colour, as a region.
     static QRegion opaqueRegion(const QImage &picture, QColor transparentColor);
 
+    // What is painted at ratio device pixels per pixel, with its device pixel ratio set.
+    QPixmap pixmap(qreal ratio = 1) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -39,7 +47,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QPixmap m_pixmap;
+    static QImage withoutKey(const QImage &picture, QColor transparentColor);
+
+    QImage m_picture;    // key colour already see-through
+    QImage m_doubleSize; // likewise
+    QPixmap m_pixmap;    // at ratio 1
+    mutable QPixmap m_screenPixmap;
+    mutable qreal m_screenRatio = 0;
     QRegion m_shape;
     QMenu *m_popupMenu = nullptr;
     int m_dragTolerance = DefaultDragTolerance;

@@ -1,38 +1,92 @@
 #include "ui/Picture.h"
 
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 Picture::Picture(QWidget *parent)
     : QWidget(parent)
 {
 }
 
-void Picture::setPicture(const QImage &picture, Drawing drawing)
+QString Picture::doubleSizeName(const QString &fileName)
 {
-    if (drawing == Drawing::Transparent && !picture.isNull()) {
-        QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = argb.pixel(0, argb.height() - 1);
-        for (int y = 0; y < argb.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-            for (int x = 0; x < argb.width(); ++x) {
-                if (line[x] == key)
-                    line[x] = 0;
-            }
+    const QFileInfo file(fileName);
+    return file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1String("@2x.png");
+}
+
+QImage Picture::forRatio(const QImage &picture, const QImage &doubleSize, qreal ratio)
+{
+    if (ratio == 1 || picture.isNull())
+        return picture;
+    const bool sharper = ratio > 1 && doubleSize.size() == picture.size() * 2;
+    const QImage &source = sharper ? doubleSize : picture;
+    if (ratio == (sharper ? 2 : 1))
+        return source;
+    // Rounded up so the widget's device rectangle is always covered; its clip trims the rest.
+    const QSize device(qCeil(picture.width() * ratio - 1e-6), qCeil(picture.height() * ratio - 1e-6));
+    // Premultiplied, so the left-out pixels lend no colour to their neighbours.
+    const QImage smoothable = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                             : QImage::Format_RGB32);
+    return smoothable.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Picture::prepared(const QImage &picture) const
+{
+    QImage pixels = picture;
+    // Qt reads "@2x" in a file name as a ratio of 2; here every picture is plain pixels.
+    pixels.setDevicePixelRatio(1);
+    if (m_drawing != Drawing::Transparent || pixels.isNull())
+        return pixels;
+    QImage argb = pixels.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = argb.pixel(0, argb.height() - 1);
+    for (int y = 0; y < argb.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (line[x] == key)
+                line[x] = 0;
         }
-        m_pixmap = QPixmap::fromImage(argb);
-    } else {
-        m_pixmap = QPixmap::fromImage(picture);
-        setAttribute(Qt::WA_OpaquePaintEvent, !m_pixmap.isNull());
     }
+    return argb;
+}
+
+void Picture::setPicture(const QImage &picture, Drawing drawing, const QImage &doubleSize)
+{
+    m_drawing = drawing;
+    m_picture = prepared(picture);
+    m_doubleSize = prepared(doubleSize);
+    m_pixmap = QPixmap::fromImage(m_picture);
+    m_screenPixmap = {};
+    m_screenRatio = 0;
+    if (drawing == Drawing::Whole)
+        setAttribute(Qt::WA_OpaquePaintEvent, !m_pixmap.isNull());
     update();
+}
+
+void Picture::setPicture(const QString &fileName, Drawing drawing)
+{
+    setPicture(QImage(fileName), drawing, QImage(doubleSizeName(fileName)));
+}
+
+QPixmap Picture::pixmap(qreal ratio) const
+{
+    if (ratio == 1)
+        return m_pixmap;
+    if (ratio != m_screenRatio) {
+        QImage image = forRatio(m_picture, m_doubleSize, ratio);
+        image.setDevicePixelRatio(ratio);
+        m_screenPixmap = QPixmap::fromImage(image);
+        m_screenRatio = ratio;
+    }
+    return m_screenPixmap;
 }
 
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_pixmap);
+    painter.drawPixmap(0, 0, pixmap(devicePixelRatioF()));
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,8 +16,22 @@ public:
 
     explicit Picture(QWidget *parent = nullptr);
 
-    void setPicture(const QImage &picture, Drawing drawing);
-    QPixmap pixmap() const { return m_pixmap; }
+    // doubleSize, when given, is the same picture at twice the size; it is drawn
+    // where the screen has more than one device pixel per pixel.
+    void setPicture(const QImage &picture, Drawing drawing, const QImage &doubleSize = {});
+    // Loads the file and, beside it, its double-size twin (see doubleSizeName).
+    void setPicture(const QString &fileName, Drawing drawing);
+
+    // What is painted at ratio device pixels per pixel, with its device pixel ratio set.
+    QPixmap pixmap(qreal ratio = 1) const;
+
+    // "dir/name.ext" -> "dir/name@2x.png", where the double-size pictures live.
+    static QString doubleSizeName(const QString &fileName);
+    // The picture for ratio device pixels per pixel, at the device size of the 1x
+    // picture's rectangle: the 1x picture as it is at ratio 1, otherwise the sharper
+    // of the two smoothly scaled. Key colours must already be gone, since smoothing
+    // blends neighbours.
+    static QImage forRatio(const QImage &picture, const QImage &doubleSize, qreal ratio);
 
 signals:
     void clicked();
@@ -29,6 +44,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    QPixmap m_pixmap;
+    QImage prepared(const QImage &picture) const;
+
+    Drawing m_drawing = Drawing::Whole;
+    QImage m_picture;    // key colour already left out
+    QImage m_doubleSize; // likewise
+    QPixmap m_pixmap;    // at ratio 1
+    mutable QPixmap m_screenPixmap;
+    mutable qreal m_screenRatio = 0;
     bool m_leftPressed = false;
 };

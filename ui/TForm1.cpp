@@ -39,20 +39,20 @@ void TForm1::createElements()
     fcImageForm1->setObjectName(QStringLiteral("fcImageForm1"));
     fcImageForm1->setDragTolerance(DragTolerance);
     fcImageForm1->setToolTip(QString::fromLatin1(BackgroundHint));
-    fcImageForm1->setPicture(QImage(QString::fromLatin1(BackgroundPicture)), TransparentColor);
+    fcImageForm1->setPicture(QString::fromLatin1(BackgroundPicture), TransparentColor);
 
     // Painted in this order: background, logo, banner; dice and buttons above them all.
     Image1 = new Picture(fcImageForm1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(LogoRect);
     Image1->setToolTip(QString::fromLatin1(LogoHint));
-    Image1->setPicture(QImage(QString::fromLatin1(LogoPicture)), Picture::Drawing::Whole);
+    Image1->setPicture(QString::fromLatin1(LogoPicture), Picture::Drawing::Whole);
     connect(Image1, &Picture::clicked, this, &TForm1::Image1Click);
 
     Image2 = new Picture(fcImageForm1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(BannerRect);
-    Image2->setPicture(QImage(QString::fromLatin1(BannerPicture)), Picture::Drawing::Transparent);
+    Image2->setPicture(QString::fromLatin1(BannerPicture), Picture::Drawing::Transparent);
 
     for (const DieDefinition &definition : Dice) {
         Die *die = new Die(fcImageForm1);
