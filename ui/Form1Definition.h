@@ -21,9 +21,11 @@ inline constexpr int DragTolerance = 5;
 inline constexpr const char *BackgroundPicture = ":/assets/background.bmp";
 inline constexpr const char *BannerPicture = ":/assets/banner.bmp";
 inline constexpr const char *LogoPicture = ":/assets/logo.jpg";
+inline constexpr const char *IconPicture = ":/assets/icon.png";
 
 inline constexpr const char *BackgroundHint = "Right-Click for Options";
 inline constexpr const char *LogoHint = "Visit us Online!";
+inline constexpr const char *LogoName = "Tumblebox home page"; // what a screen reader calls the link
 
 inline constexpr QRect BannerRect{65, 79, 334, 84};
 inline constexpr QRect LogoRect{151, 277, 155, 151};
@@ -54,10 +56,11 @@ struct ButtonDefinition
     const char *caption;
     QColor color;
     const char *fontFamily;
+    const char *accessibleName;
 };
 
-inline constexpr ButtonDefinition Roll{"fcShapeBtn1", &TForm1::fcShapeBtn1, {67, 334, 80, 30}, "ROLL", QColor{255, 0, 0}, "Microsoft Sans Serif"};
-inline constexpr ButtonDefinition Clear{"fcShapeBtn2", &TForm1::fcShapeBtn2, {313, 334, 80, 30}, "CLEAR", QColor{0, 0, 255}, "MS Sans Serif"};
+inline constexpr ButtonDefinition Roll{"fcShapeBtn1", &TForm1::fcShapeBtn1, {67, 334, 80, 30}, "ROLL", QColor{255, 0, 0}, "Microsoft Sans Serif", "Roll"};
+inline constexpr ButtonDefinition Clear{"fcShapeBtn2", &TForm1::fcShapeBtn2, {313, 334, 80, 30}, "CLEAR", QColor{0, 0, 255}, "MS Sans Serif", "Clear"};
 
 inline constexpr QColor UnlockedColor{0, 0, 0};   // clBlack
 inline constexpr QColor LockedColor{0, 0, 255};   // clBlue

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaMethod>
 #include <QPixmap>
 #include <QWidget>
 
@@ -24,6 +25,8 @@ public:
 
     // What is painted at ratio device pixels per pixel, with its device pixel ratio set.
     QPixmap pixmap(qreal ratio = 1) const;
+    // Someone listens to its clicks, so it works as a link.
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked)); }
 
     // "dir/name.ext" -> "dir/name@2x.png", where the double-size pictures live.
     static QString doubleSizeName(const QString &fileName);

@@ -1,6 +1,7 @@
 #include "ui/TForm1.h"
 
 #include "dice/Die.h"
+#include "ui/AccessibleElements.h"
 #include "ui/BalloonHints.h"
 #include "ui/Form1Definition.h"
 #include "ui/Fonts.h"
@@ -11,6 +12,7 @@
 #include "weblink/HomePageLink.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QScreen>
 
@@ -21,6 +23,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(Caption));
+    setWindowIcon(QIcon(QString::fromLatin1(IconPicture)));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     QPalette black = palette();
@@ -35,6 +38,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::createElements()
 {
+    AccessibleElements::install();
+
     fcImageForm1 = new ImageForm(this);
     fcImageForm1->setObjectName(QStringLiteral("fcImageForm1"));
     fcImageForm1->setDragTolerance(DragTolerance);
@@ -46,17 +51,23 @@ void TForm1::createElements()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(LogoRect);
     Image1->setToolTip(QString::fromLatin1(LogoHint));
+    Image1->setAccessibleName(QString::fromLatin1(LogoName));
     Image1->setPicture(QString::fromLatin1(LogoPicture), Picture::Drawing::Whole);
     connect(Image1, &Picture::clicked, this, &TForm1::Image1Click);
 
     Image2 = new Picture(fcImageForm1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(BannerRect);
+    Image2->setAccessibleName(QString::fromLatin1(Caption));
     Image2->setPicture(QString::fromLatin1(BannerPicture), Picture::Drawing::Transparent);
 
+    int place = 0;
     for (const DieDefinition &definition : Dice) {
         Die *die = new Die(fcImageForm1);
         die->setObjectName(QString::fromLatin1(definition.name));
+        // A screen reader counts the dice as the eye does, left to right.
+        die->setAccessibleName(QStringLiteral("Die %1").arg(++place));
+        AccessibleElements::watch(die);
         die->move(definition.topLeft);
         die->setValue(definition.face);
         die->setTag(Unlocked);
@@ -71,6 +82,8 @@ void TForm1::createElements()
         button->setGeometry(definition.geometry);
         button->setColor(definition.color);
         button->setFont(Fonts::make(QString::fromLatin1(definition.fontFamily), true));
+        button->setAccessibleName(QString::fromLatin1(definition.accessibleName));
+        AccessibleElements::watch(button);
         this->*definition.element = button;
     }
     connect(fcShapeBtn1, &ShapedButton::mouseDown, this, &TForm1::fcShapeBtn1MouseDown);

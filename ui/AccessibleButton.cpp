@@ -1,0 +1,43 @@
+#include "ui/AccessibleButton.h"
+
+#include "ui/ShapedButton.h"
+
+AccessibleButton::AccessibleButton(ShapedButton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+ShapedButton *AccessibleButton::button() const
+{
+    return static_cast<ShapedButton *>(widget());
+}
+
+QString AccessibleButton::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+        return button()->caption();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleButton::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.pressed = button()->isHeld();
+    s.focusable = false;
+    return s;
+}
+
+QStringList AccessibleButton::actionNames() const
+{
+    return {pressAction()};
+}
+
+void AccessibleButton::doAction(const QString &actionName)
+{
+    // A press from a screen reader is a quick click: a roll that ends at once.
+    if (actionName != pressAction())
+        return;
+    emit button()->mouseDown(Qt::LeftButton);
+    emit button()->mouseUp(Qt::LeftButton);
+    emit button()->clicked();
+}

@@ -1,0 +1,52 @@
+#include "ui/AccessibleDie.h"
+
+#include "dice/Die.h"
+#include "ui/Form1Definition.h"
+
+AccessibleDie::AccessibleDie(Die *die)
+    : QAccessibleWidget(die, QAccessible::CheckBox)
+{
+}
+
+Die *AccessibleDie::die() const
+{
+    return static_cast<Die *>(widget());
+}
+
+QString AccessibleDie::faceWord(int face)
+{
+    static const char *const words[] = {"one", "two", "three", "four", "five", "six"};
+    return QString::fromLatin1(words[qBound(1, face, 6) - 1]);
+}
+
+QString AccessibleDie::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    // Reading out every tumble would drown the reader; the face is told once it is still.
+    QString name = die()->accessibleName() + QStringLiteral(", ")
+                   + (die()->hasTicker() ? QStringLiteral("rolling") : faceWord(die()->value()));
+    if (die()->tag() == Form1Definition::Locked)
+        name += QStringLiteral(", locked");
+    return name;
+}
+
+QAccessible::State AccessibleDie::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = die()->tag() == Form1Definition::Locked;
+    s.focusable = false;
+    return s;
+}
+
+QStringList AccessibleDie::actionNames() const
+{
+    return {toggleAction()};
+}
+
+void AccessibleDie::doAction(const QString &actionName)
+{
+    if (actionName == toggleAction() || actionName == pressAction())
+        emit die()->clicked();
+}

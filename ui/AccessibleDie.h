@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class Die;
+
+// A die as a screen reader hears it: a check box named for its place and
+// face ("Die 3, five, locked"), checked while it is locked.
+class AccessibleDie : public QAccessibleWidget
+{
+public:
+    explicit AccessibleDie(Die *die);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+    static QString faceWord(int face);
+
+private:
+    Die *die() const;
+};

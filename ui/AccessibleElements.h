@@ -1,0 +1,26 @@
+#pragma once
+
+class Die;
+class ShapedButton;
+class QObject;
+class QAccessibleEvent;
+class QAccessibleInterface;
+class QString;
+
+// Hands screen readers our own interfaces for the window's elements and tells
+// them when a die settles, a lock changes or ROLL is held.
+class AccessibleElements
+{
+public:
+    static void install();
+    static void watch(Die *die);
+    static void watch(ShapedButton *button);
+
+    // Where the events go: the desktop's screen reader, or a test's recorder
+    // (Qt drops events while no screen reader listens). nullptr restores it.
+    using Listener = void (*)(QAccessibleEvent *event);
+    static void setListener(Listener listener);
+
+private:
+    static QAccessibleInterface *create(const QString &className, QObject *object);
+};

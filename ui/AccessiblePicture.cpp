@@ -1,0 +1,30 @@
+#include "ui/AccessiblePicture.h"
+
+#include "ui/Picture.h"
+
+
+AccessiblePicture::AccessiblePicture(Picture *picture)
+    : QAccessibleWidget(picture, QAccessible::Graphic)
+{
+}
+
+bool AccessiblePicture::isLink() const
+{
+    return static_cast<Picture *>(widget())->isClickable();
+}
+
+QAccessible::Role AccessiblePicture::role() const
+{
+    return isLink() ? QAccessible::Link : QAccessible::Graphic;
+}
+
+QStringList AccessiblePicture::actionNames() const
+{
+    return isLink() ? QStringList{pressAction()} : QStringList{};
+}
+
+void AccessiblePicture::doAction(const QString &actionName)
+{
+    if (isLink() && actionName == pressAction())
+        emit static_cast<Picture *>(widget())->clicked();
+}
