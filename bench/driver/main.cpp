@@ -1,0 +1,407 @@
+// Runs every measurement of the benchmark on the current X display and prints
+// the results, the ratios to the floor program and whether each target holds.
+#include "ProcessStats.h"
+#include "XScreen.h"
+
+#include "dice/Die.h"
+#include "ui/Form1Definition.h"
+
+#include <QtGlobal>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int SettleMs = 1000;
+constexpr int RssDelayMs = 300; // "a moment after the first paint"
+constexpr int RollHoldMs = 3000;
+constexpr int FinalTickMs = 300;
+constexpr int IdleMs = 5000;
+constexpr int ProbeHoldMs = 5000;
+
+// The targets.
+constexpr double StartupRatioLimit = 1.1;
+constexpr double StartupRatioAim = 1.0;
+constexpr long MemoryOverKiBLimit = 4 * 1024;
+constexpr double TickErrorMeanLimitMs = 1.0;
+constexpr double TickErrorP99LimitMs = 3.0;
+constexpr long DieArea = long(Die::Side) * Die::Side;
+
+struct Options
+{
+    std::string tumblebox;
+    std::string floor;
+    std::string ticks;
+    std::string log = "/dev/null";
+    int runs = 9;
+    bool trace = false;
+    std::string only; // one part of the benchmark: startup, ticks, roll or idle
+
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string quoted(const std::string &text)
+{
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::map<std::string, std::string> runProbe(const Options &options, const std::string &arguments)
+{
+    const std::string command = quoted(options.ticks) + " " + arguments + " 2>>" + quoted(options.log);
+    std::map<std::string, std::string> values;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        throw std::runtime_error("cannot run the tick probe");
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const auto eq = text.find('=');
+        if (eq != std::string::npos)
+            values[text.substr(0, eq)] = text.substr(eq + 1);
+    }
+    if (pclose(pipe) != 0)
+        throw std::runtime_error("the tick probe failed: " + arguments);
+    return values;
+}
+
+double number(const std::map<std::string, std::string> &values, const std::string &key)
+{
+    const auto it = values.find(key);
+    if (it == values.end())
+        throw std::runtime_error("the tick probe gave no " + key);
+    return std::stod(it->second);
+}
+
+struct Verdict
+{
+    std::string target;
+    std::string seen;
+    bool holds;
+};
+std::vector<Verdict> verdicts;
+
+void judge(const std::string &target, const std::string &seen, bool holds)
+{
+    verdicts.push_back({target, seen, holds});
+}
+
+std::string format(const char *pattern, double a, double b = 0, double c = 0)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, a, b, c);
+    return text;
+}
+
+bool contains(const xcb_rectangle_t &outer, const xcb_rectangle_t &inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width
+           && inner.y + inner.height <= outer.y + outer.height;
+}
+
+xcb_rectangle_t rect(QRect r)
+{
+    return {int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())};
+}
+
+// --- start-up and memory -------------------------------------------------
+
+struct Start
+{
+    std::vector<double> mapped, firstPixels, painted, rssKiB;
+};
+
+void startOnce(XScreen &x, const Options &options, const std::string &path, Start *into)
+{
+    XScreen::Program program = x.launch(path, options.log);
+    x.pumpUntil(program.startMs + program.paintedMs + RssDelayMs);
+    const long rss = ProcessStats::residentKiB(program.pid);
+    x.stop(program);
+    if (into) {
+        into->mapped.push_back(program.mappedMs);
+        into->firstPixels.push_back(program.firstPixelsMs);
+        into->painted.push_back(program.paintedMs);
+        into->rssKiB.push_back(double(rss));
+    }
+}
+
+void measureStartup(XScreen &x, const Options &options)
+{
+    Start tumblebox, floor;
+    startOnce(x, options, options.tumblebox, nullptr); // warm-up: page cache, fonts, the server's first client
+    startOnce(x, options, options.floor, nullptr);
+    for (int i = 0; i < options.runs; ++i) {
+        startOnce(x, options, options.tumblebox, &tumblebox);
+        startOnce(x, options, options.floor, &floor);
+    }
+    const double tPaint = median(tumblebox.painted), fPaint = median(floor.painted);
+    const double tRss = median(tumblebox.rssKiB), fRss = median(floor.rssKiB);
+    std::printf("\nStart-up and memory: %d alternating runs each after a warm-up, medians\n\n", options.runs);
+    std::printf("| program   | exec to mapped | to first pixels | to first paint done | resident memory |\n");
+    std::printf("|-----------|---------------:|----------------:|--------------------:|----------------:|\n");
+    std::printf("| tumblebox | %11.1f ms | %12.1f ms | %16.1f ms | %11.1f MiB |\n", median(tumblebox.mapped),
+                median(tumblebox.firstPixels), tPaint, tRss / 1024);
+    std::printf("| floor     | %11.1f ms | %12.1f ms | %16.1f ms | %11.1f MiB |\n", median(floor.mapped),
+                median(floor.firstPixels), fPaint, fRss / 1024);
+    std::printf("| ratio     | %13.2fx | %14.2fx | %18.2fx | %+10.1f MiB |\n", median(tumblebox.mapped) / median(floor.mapped),
+                median(tumblebox.firstPixels) / median(floor.firstPixels), tPaint / fPaint, (tRss - fRss) / 1024);
+    std::printf("\nfirst paint, every run (ms): tumblebox");
+    for (double v : tumblebox.painted)
+        std::printf(" %.1f", v);
+    std::printf("; floor");
+    for (double v : floor.painted)
+        std::printf(" %.1f", v);
+    std::printf("\n");
+
+    const double ratio = tPaint / fPaint;
+    judge("start-up <= 1.1x the floor's", format("%.2fx", ratio), ratio <= StartupRatioLimit);
+    judge("start-up below 1.0x the floor's (aim)", format("%.2fx", ratio), ratio < StartupRatioAim);
+    judge("memory <= floor + 4 MiB", format("%+.1f MiB", (tRss - fRss) / 1024), tRss - fRss <= MemoryOverKiBLimit);
+}
+
+// --- ticks on the real timer, from inside ---------------------------------
+
+void measureTicks(const Options &options)
+{
+    std::printf("\nTick timing on the real timer: all five dice rolling, ROLL held %d s\n\n", ProbeHoldMs / 1000);
+    std::printf("| press with  | error mean | median   | p99      | max      | ticks per die per second            | handling | CPU per tick | painted per tick |\n");
+    std::printf("|-------------|-----------:|---------:|---------:|---------:|-------------------------------------|---------:|-------------:|-----------------:|\n");
+    for (const std::string scenario : {"ones", "start"}) {
+        const auto v = runProbe(options, "--roll " + scenario + " --hold-ms " + std::to_string(ProbeHoldMs));
+        const auto key = [&](const std::string &k) { return number(v, scenario + "." + k); };
+        std::string rates;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string die = "die" + std::to_string(i) + ".";
+            rates += format("%.0f@%.0f ", key(die + "per_s"), key(die + "period_ms"));
+        }
+        rates.pop_back();
+        std::printf("| %-11s | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %5.1f us | %9.1f us | %13.0f px |\n",
+                    scenario == "ones" ? "all at 1" : "start faces", key("err_mean_ms"), key("err_median_ms"),
+                    key("err_p99_ms"), key("err_max_ms"), rates.c_str(), key("handling_us"),
+                    key("cpu_process_us_per_tick"), key("die_paint_px_per_tick"));
+        const std::string label = scenario == "ones" ? " (all at 1)" : " (start faces)";
+        judge("tick error mean <= 1 ms" + label, format("%.3f ms", key("err_mean_ms")),
+              std::abs(key("err_mean_ms")) <= TickErrorMeanLimitMs);
+        judge("tick error p99 <= 3 ms" + label, format("%.3f ms", key("err_p99_ms")),
+              key("err_p99_ms") <= TickErrorP99LimitMs);
+        judge("a tick paints only its die, in process" + label,
+              format("largest %.0f px, %.0f px beside the dice", key("largest_paint_px"), key("other_paint_px")),
+              key("largest_paint_px") <= DieArea && key("other_paint_px") == 0);
+    }
+    const auto timer = runProbe(options, "--roll timer --hold-ms " + std::to_string(ProbeHoldMs));
+    std::printf("| bare timer  | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %8s | %12s | %16s |\n",
+                number(timer, "timer.err_mean_ms"), number(timer, "timer.err_median_ms"), number(timer, "timer.err_p99_ms"),
+                number(timer, "timer.err_max_ms"), "one precise 10 ms QTimer, no window", "-", "-", "-");
+    std::printf("\n(rates read \"ticks per second @ period in ms\", dice in name order RxDice1..RxDice5; CPU is the whole process's)\n");
+}
+
+// --- a roll and an idle spell of the real program, from outside ------------
+
+void measureRoll(XScreen &x, const Options &options)
+{
+    using namespace Form1Definition;
+    XScreen::Program program = x.launch(options.tumblebox, options.log);
+    x.pumpUntil(XScreen::now() + SettleMs);
+    const xcb_rectangle_t window = x.geometry(program.window);
+    const xcb_rectangle_t roll = rect(Roll.geometry);
+
+    std::vector<XScreen::Damage> damage;
+    x.recordDamage(program.window, &damage);
+    const std::int64_t cpu0 = ProcessStats::cpuNs(program.pid);
+    x.movePointer(window.x + roll.x + roll.width / 2, window.y + roll.y + roll.height / 2);
+    const double pressMs = XScreen::now();
+    x.button(1, true);
+    x.pumpUntil(pressMs + RollHoldMs);
+    x.button(1, false);
+    x.pumpUntil(XScreen::now() + FinalTickMs);
+    const std::int64_t cpu = ProcessStats::cpuNs(program.pid) - cpu0;
+    x.recordDamage(XCB_NONE, nullptr);
+    x.movePointer(x.screenWidth() - 1, x.screenHeight() - 1);
+    x.stop(program);
+
+    long onDice = 0, onRoll = 0, elsewhere = 0, largest = 0, dieArea = 0;
+    std::vector<long> perDie(std::size(Dice), 0);
+    for (const XScreen::Damage &d : damage) {
+        const long area = long(d.area.width) * d.area.height;
+        bool placed = false;
+        for (size_t i = 0; i < std::size(Dice) && !placed; ++i) {
+            const xcb_rectangle_t die{int16_t(Dice[i].topLeft.x()), int16_t(Dice[i].topLeft.y()), Die::Side, Die::Side};
+            if (contains(die, d.area)) {
+                placed = true;
+                ++onDice;
+                ++perDie[i];
+                dieArea += area;
+                largest = std::max(largest, area);
+            }
+        }
+        if (!placed && contains(roll, d.area))
+            onRoll += area, placed = true;
+        if (!placed)
+            elsewhere += area, largest = std::max(largest, area);
+    }
+    std::printf("\nThe real program rolling, seen from the X server: ROLL held %d s through XTest, start faces\n\n",
+                RollHoldMs / 1000);
+    std::printf("| die repaints on screen | per die (left to right)  | area per repaint | largest | beside the dice and ROLL | CPU per repaint |\n");
+    std::printf("|-----------------------:|--------------------------|-----------------:|--------:|-------------------------:|----------------:|\n");
+    std::string counts;
+    for (long n : perDie)
+        counts += std::to_string(n) + " ";
+    std::printf("| %22ld | %-24s | %13.0f px | %4ld px | %21ld px | %12.1f us |\n", onDice, counts.c_str(),
+                onDice ? double(dieArea) / double(onDice) : 0.0, largest, elsewhere,
+                onDice ? double(cpu) / 1e3 / double(onDice) : 0.0);
+    judge("a tick repaints no more than its 66x66 die, on screen",
+          format("largest %.0f px, %.0f px elsewhere", double(largest), double(elsewhere)),
+          onDice > 0 && largest <= DieArea && elsewhere == 0);
+}
+
+struct Idle
+{
+    double wakeups = 0, mainWakeups = 0;
+    long damagePx = 0;
+    std::string wait, threads;
+};
+
+Idle idleOnce(XScreen &x, const Options &options, const std::string &path)
+{
+    XScreen::Program program = x.launch(path, options.log);
+    x.movePointer(x.screenWidth() - 1, x.screenHeight() - 1);
+    x.pumpUntil(XScreen::now() + SettleMs);
+    std::vector<XScreen::Damage> damage;
+    x.recordDamage(program.window, &damage);
+    const auto before = ProcessStats::threads(program.pid);
+    const double t0 = XScreen::now();
+    x.pumpUntil(t0 + IdleMs);
+    const auto after = ProcessStats::threads(program.pid);
+    const double seconds = (XScreen::now() - t0) / 1000;
+    Idle idle;
+    idle.wait = ProcessStats::mainThreadWait(program.pid);
+    x.recordDamage(XCB_NONE, nullptr);
+    x.stop(program);
+    for (const auto &thread : after) {
+        long was = 0;
+        for (const auto &old : before)
+            was = old.tid == thread.tid ? old.switches : was;
+        const double rate = double(thread.switches - was) / seconds;
+        idle.wakeups += rate;
+        if (thread.tid == program.pid)
+            idle.mainWakeups = rate;
+        idle.threads += thread.name + " " + format("%.1f", rate) + "/s, ";
+    }
+    if (idle.threads.size() > 2)
+        idle.threads.resize(idle.threads.size() - 2);
+    for (const auto &d : damage)
+        idle.damagePx += long(d.area.width) * d.area.height;
+    return idle;
+}
+
+void measureIdle(XScreen &x, const Options &options)
+{
+    const Idle tumblebox = idleOnce(x, options, options.tumblebox);
+    const Idle floor = idleOnce(x, options, options.floor);
+    const auto probe = runProbe(options, "--idle-ms " + std::to_string(IdleMs));
+    std::printf("\nIdle: %d s with nothing rolling and the pointer off the window\n\n", IdleMs / 1000);
+    std::printf("| program   | wake-ups/s, all threads | main thread | main thread waits in | repainted | timer events/s |\n");
+    std::printf("|-----------|------------------------:|------------:|----------------------|----------:|---------------:|\n");
+    std::printf("| tumblebox | %23.1f | %9.1f/s | %-20s | %6ld px | %14.1f |\n", tumblebox.wakeups, tumblebox.mainWakeups,
+                tumblebox.wait.c_str(), tumblebox.damagePx, number(probe, "idle.timer_events_per_s"));
+    std::printf("| floor     | %23.1f | %9.1f/s | %-20s | %6ld px | %14s |\n", floor.wakeups, floor.mainWakeups,
+                floor.wait.c_str(), floor.damagePx, "-");
+    std::printf("\nthreads: tumblebox: %s; floor: %s\n", tumblebox.threads.c_str(), floor.threads.c_str());
+    // A timer armed but not yet due is a wake-up to come.
+    const bool noTimer = tumblebox.wait.find("timeout=-1") != std::string::npos
+                         || tumblebox.wait.find("no timeout") != std::string::npos;
+    judge("zero own wake-ups while idle",
+          format("%.1f/s on the main thread, %.1f timer events/s, ", tumblebox.mainWakeups,
+                 number(probe, "idle.timer_events_per_s"))
+              + "main thread in " + tumblebox.wait,
+          tumblebox.mainWakeups == 0 && number(probe, "idle.timer_events_per_s") == 0 && noTimer);
+}
+
+int usage(const char *self)
+{
+    std::fprintf(stderr, "usage: %s --tumblebox PATH --floor PATH --ticks PATH [--runs N] [--only startup|ticks|roll|idle] [--log FILE] [--trace]\n", self);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--tumblebox" && hasValue)
+            options.tumblebox = argv[++i];
+        else if (arg == "--floor" && hasValue)
+            options.floor = argv[++i];
+        else if (arg == "--ticks" && hasValue)
+            options.ticks = argv[++i];
+        else if (arg == "--log" && hasValue)
+            options.log = argv[++i];
+        else if (arg == "--runs" && hasValue)
+            options.runs = std::max(1, std::stoi(argv[++i]));
+        else if (arg == "--trace")
+            options.trace = true;
+        else if (arg == "--only" && hasValue)
+            options.only = argv[++i];
+        else
+            return usage(argv[0]);
+    }
+    if (options.tumblebox.empty() || options.floor.empty() || options.ticks.empty())
+        return usage(argv[0]);
+
+    try {
+        XScreen x;
+        x.setTrace(options.trace);
+        x.movePointer(x.screenWidth() - 1, x.screenHeight() - 1);
+        // The Qt libraries loaded here are the ones both programs load.
+        std::printf("Tumblebox benchmark: %ld cores, Qt %s, Xvfb %dx%d\n", sysconf(_SC_NPROCESSORS_ONLN), qVersion(),
+                    x.screenWidth(), x.screenHeight());
+        std::fflush(stdout);
+        const auto part = [&](const char *name) { return options.only.empty() || options.only == name; };
+        if (part("startup"))
+            measureStartup(x, options);
+        std::fflush(stdout);
+        if (part("ticks"))
+            measureTicks(options);
+        std::fflush(stdout);
+        if (part("roll"))
+            measureRoll(x, options);
+        std::fflush(stdout);
+        if (part("idle"))
+            measureIdle(x, options);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "benchmark failed: %s\n", error.what());
+        return 2;
+    }
+
+    std::printf("\nTargets\n\n| target | seen | holds |\n|---|---|---|\n");
+    bool all = true;
+    for (const Verdict &v : verdicts) {
+        std::printf("| %s | %s | %s |\n", v.target.c_str(), v.seen.c_str(), v.holds ? "holds" : "MISSES");
+        // The aim is reported, not required.
+        all = all && (v.holds || v.target.find("(aim)") != std::string::npos);
+    }
+    return all ? 0 : 1;
+}
