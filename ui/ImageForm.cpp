@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <utility>
 
 ImageForm::ImageForm(QWidget *parent)
     : QWidget(parent)
@@ -42,17 +43,23 @@ QRegion ImageForm::opaqueRegion(const QImage &picture, QColor transparentColor)
 QImage ImageForm::withoutKey(const QImage &picture, QColor transparentColor)
 {
     // Where a desktop ignores the shape, the key colour is see-through instead.
-    QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    // Qt reads "@2x" in a file name as a ratio of 2; here every picture is plain pixels.
-    argb.setDevicePixelRatio(1);
-    const QRgb key = transparentColor.rgb();
-    for (int y = 0; y < argb.height(); ++y) {
+    // One pass straight into the format a pixmap keeps, so the pixmap can share
+    // the pixels; Qt's own conversions of a picture this size would start a thread pool.
+    const bool direct = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
+    const QImage source = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    QImage argb(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const bool opaque = source.format() == QImage::Format_RGB32;
+    const QRgb key = transparentColor.rgb() | 0xff000000u;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if ((line[x] | 0xff000000u) == (key | 0xff000000u))
-                line[x] = 0;
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb pixel = opaque ? in[x] | 0xff000000u : in[x];
+            line[x] = (pixel | 0xff000000u) == key ? 0 : qPremultiply(pixel);
         }
     }
+    // Qt reads "@2x" in a file name as a ratio of 2; here every picture is plain pixels.
+    argb.setDevicePixelRatio(1);
     return argb;
 }
 
@@ -61,6 +68,8 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const
     // Always from the 1x picture: the window scales a mask in its own pixels itself.
     m_shape = opaqueRegion(picture, transparentColor);
     m_picture = withoutKey(picture, transparentColor);
+    m_transparentColor = transparentColor;
+    m_doubleSizeName.clear();
     m_doubleSize = doubleSize.isNull() ? QImage() : withoutKey(doubleSize, transparentColor);
     m_pixmap = QPixmap::fromImage(m_picture);
     m_screenPixmap = {};
@@ -77,7 +86,9 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const
 
 void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
 {
-    setPicture(QImage(fileName), transparentColor, QImage(Picture::doubleSizeName(fileName)));
+    setPicture(QImage(fileName), transparentColor);
+    // The twin is read only when a screen with more device pixels first needs it.
+    m_doubleSizeName = Picture::doubleSizeName(fileName);
 }
 
 QPixmap ImageForm::pixmap(qreal ratio) const
@@ -85,6 +96,10 @@ QPixmap ImageForm::pixmap(qreal ratio) const
     if (ratio == 1)
         return m_pixmap;
     if (ratio != m_screenRatio) {
+        if (!m_doubleSizeName.isEmpty()) {
+            const QImage doubleSize(std::exchange(m_doubleSizeName, QString()));
+            m_doubleSize = doubleSize.isNull() ? QImage() : withoutKey(doubleSize, m_transparentColor);
+        }
         QImage image = Picture::forRatio(m_picture, m_doubleSize, ratio);
         if (image.format() != QImage::Format_ARGB32_Premultiplied)
             image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -25,7 +25,7 @@ public:
     // the screen has more than one device pixel per pixel; the shape always
     // comes from picture, in the window's own pixels.
     void setPicture(const QImage &picture, QColor transparentColor, const QImage &doubleSize = {});
-    // Loads the file and its double-size twin (Picture::doubleSizeName).
+    // Loads the file; its double-size twin (Picture::doubleSizeName) is read when first drawn.
     void setPicture(const QString &fileName, QColor transparentColor);
     QRegion shape() const { return m_shape; }
 
@@ -49,8 +49,10 @@ protected:
 private:
     static QImage withoutKey(const QImage &picture, QColor transparentColor);
 
-    QImage m_picture;    // key colour already see-through
-    QImage m_doubleSize; // likewise
+    QImage m_picture;            // key colour already see-through
+    mutable QImage m_doubleSize; // likewise
+    mutable QString m_doubleSizeName; // the twin not yet read
+    QColor m_transparentColor;
     QPixmap m_pixmap;    // at ratio 1
     mutable QPixmap m_screenPixmap;
     mutable qreal m_screenRatio = 0;

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <utility>
+
 Picture::Picture(QWidget *parent)
     : QWidget(parent)
 {
@@ -56,6 +58,7 @@ void Picture::setPicture(const QImage &picture, Drawing drawing, const QImage &d
 {
     m_drawing = drawing;
     m_picture = prepared(picture);
+    m_doubleSizeName.clear();
     m_doubleSize = prepared(doubleSize);
     m_pixmap = QPixmap::fromImage(m_picture);
     m_screenPixmap = {};
@@ -67,7 +70,9 @@ void Picture::setPicture(const QImage &picture, Drawing drawing, const QImage &d
 
 void Picture::setPicture(const QString &fileName, Drawing drawing)
 {
-    setPicture(QImage(fileName), drawing, QImage(doubleSizeName(fileName)));
+    setPicture(QImage(fileName), drawing);
+    // The twin is read only when a screen with more device pixels first needs it.
+    m_doubleSizeName = doubleSizeName(fileName);
 }
 
 QPixmap Picture::pixmap(qreal ratio) const
@@ -75,6 +80,8 @@ QPixmap Picture::pixmap(qreal ratio) const
     if (ratio == 1)
         return m_pixmap;
     if (ratio != m_screenRatio) {
+        if (!m_doubleSizeName.isEmpty())
+            m_doubleSize = prepared(QImage(std::exchange(m_doubleSizeName, QString())));
         QImage image = forRatio(m_picture, m_doubleSize, ratio);
         image.setDevicePixelRatio(ratio);
         m_screenPixmap = QPixmap::fromImage(image);

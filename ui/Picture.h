@@ -20,7 +20,7 @@ public:
     // doubleSize, when given, is the same picture at twice the size; it is drawn
     // where the screen has more than one device pixel per pixel.
     void setPicture(const QImage &picture, Drawing drawing, const QImage &doubleSize = {});
-    // Loads the file and, beside it, its double-size twin (see doubleSizeName).
+    // Loads the file; its double-size twin beside it (see doubleSizeName) is read when first drawn.
     void setPicture(const QString &fileName, Drawing drawing);
 
     // What is painted at ratio device pixels per pixel, with its device pixel ratio set.
@@ -50,8 +50,9 @@ private:
     QImage prepared(const QImage &picture) const;
 
     Drawing m_drawing = Drawing::Whole;
-    QImage m_picture;    // key colour already left out
-    QImage m_doubleSize; // likewise
+    QImage m_picture;                 // key colour already left out
+    mutable QImage m_doubleSize;      // likewise
+    mutable QString m_doubleSizeName; // the twin not yet read
     QPixmap m_pixmap;    // at ratio 1
     mutable QPixmap m_screenPixmap;
     mutable qreal m_screenRatio = 0;
