@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QScreen>
 
 using namespace Form1Definition;
@@ -165,12 +166,17 @@ void TForm1::Exit3Click()
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
+    const bool first = !m_placed;
+    if (first) {
         m_placed = true;
         if (QScreen *desktop = screen())
             move(desktop->geometry().center() - rect().center());
     }
     QWidget::showEvent(event);
+    // The window took its icon when it was made. The icon's scaled copies in Qt's
+    // pixmap cache would only wake the idle program every 30 s to drop them one by one.
+    if (first)
+        QPixmapCache::clear();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
