@@ -8,7 +8,8 @@ shift
 
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
-          desktop-file-utils appstream dpkg-dev file)
+          desktop-file-utils appstream dpkg-dev file
+          weston qt6-wayland)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,175 @@
+// The real program on the X screen at two device pixels per pixel: its size,
+// its shape and what it puts on the screen, as the X server sees them.
+#include "ui/Form1Definition.h"
+#include "ui/ImageForm.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTransform>
+
+namespace {
+
+constexpr int Scale = 2;
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(15000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QString xdotool(const QStringList &arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+QImage grabScreen()
+{
+    QProcess p;
+    p.start(QStringLiteral("import"), {"-window", "root", "png:-"});
+    p.waitForFinished(15000);
+    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool yellowish(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80;
+}
+
+bool pinkish(QRgb c)
+{
+    return qRed(c) > 150 && qBlue(c) > 150 && qGreen(c) < 110 && std::abs(qRed(c) - qBlue(c)) < 90;
+}
+
+} // namespace
+
+class TestHiDpiX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess m_program;
+    QString m_window;
+    QRect m_frame; // in device pixels
+    QImage m_before;
+
+    QRect frame() const
+    {
+        QRect r;
+        for (const QString &line : xdotool({"getwindowgeometry", "--shell", m_window}).split(QLatin1Char('\n'))) {
+            const auto kv = line.split(QLatin1Char('='));
+            if (kv.size() != 2)
+                continue;
+            const int v = kv[1].toInt();
+            if (kv[0] == "X")
+                r.moveLeft(v);
+            else if (kv[0] == "Y")
+                r.moveTop(v);
+            else if (kv[0] == "WIDTH")
+                r.setWidth(v);
+            else if (kv[0] == "HEIGHT")
+                r.setHeight(v);
+        }
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run the suite under xvfb-run");
+        m_before = grabScreen();
+        QVERIFY(!m_before.isNull());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QT_SCALE_FACTOR", QString::number(Scale));
+        m_program.setProcessEnvironment(env);
+        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_program.start(QStringLiteral(TUMBLEBOX_EXE));
+        QVERIFY(m_program.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] {
+            m_window = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
+                           .section(QLatin1Char('\n'), 0, 0);
+            return !m_window.isEmpty() || m_program.state() != QProcess::Running;
+        }, 15000));
+        QVERIFY2(!m_window.isEmpty(), "the window is mapped");
+        m_frame = frame();
+        // Painted once ROLL shows red.
+        const QPoint roll = m_frame.topLeft() + QPoint(77, 349) * Scale;
+        QVERIFY(QTest::qWaitFor([&] { return grabScreen().pixelColor(roll) == QColor(Qt::red); }, 15000));
+    }
+
+    void cleanupTestCase()
+    {
+        m_program.terminate();
+        if (!m_program.waitForFinished(5000))
+            m_program.kill();
+    }
+
+    void windowIsTwiceTheSizeInDevicePixels()
+    {
+        QCOMPARE(m_frame.size(), QSize(460, 460) * Scale);
+    }
+
+    void shapeIsTheDiscAtTwiceTheSize()
+    {
+        const QString info = run(QStringLiteral("xwininfo"), {"-shape", "-id", m_window});
+        static const QRegularExpression extents(QStringLiteral("Window shape extents:\\s+(\\S+)"));
+        const auto match = extents.match(info);
+        QVERIFY2(match.hasMatch(), qPrintable(info));
+        // The 1x disc spans pixels 1 to 458.
+        QCOMPARE(match.captured(1), QStringLiteral("916x916+2+2"));
+    }
+
+    void pointerIsOursOnlyOnTheDisc_data()
+    {
+        QTest::addColumn<QPoint>("device"); // window-relative device pixel
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("top-left corner") << QPoint(0, 0) << false;
+        QTest::newRow("bottom-right corner") << QPoint(919, 919) << false;
+        QTest::newRow("just outside the rim on the diagonal") << QPoint(132, 132) << false;
+        QTest::newRow("centre") << QPoint(460, 530) << true;
+        QTest::newRow("disc's left edge") << QPoint(2, 458) << true;
+        QTest::newRow("column left of the disc") << QPoint(1, 458) << false;
+        QTest::newRow("disc's bottom edge") << QPoint(461, 917) << true;
+        QTest::newRow("row below the disc") << QPoint(461, 918) << false;
+    }
+    void pointerIsOursOnlyOnTheDisc()
+    {
+        QFETCH(QPoint, device);
+        QFETCH(bool, ours);
+        const QPoint at = m_frame.topLeft() + device;
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+        static const QRegularExpression window(QStringLiteral("WINDOW=(\\d+)"));
+        const QString under = window.match(xdotool({"getmouselocation", "--shell"})).captured(1);
+        QCOMPARE(under == m_window, ours);
+    }
+
+    void screenShowsNoKeyColourAndNothingOutsideTheDisc()
+    {
+        const QImage screen = grabScreen();
+        const QImage picture(QString::fromLatin1(Form1Definition::BackgroundPicture));
+        const QRegion disc = QTransform::fromScale(Scale, Scale)
+                                 .map(ImageForm::opaqueRegion(picture, Form1Definition::TransparentColor))
+                                 .translated(m_frame.topLeft());
+        int yellow = 0, pink = 0, outsideChanged = 0;
+        for (int y = m_frame.top(); y <= m_frame.bottom(); ++y) {
+            for (int x = m_frame.left(); x <= m_frame.right(); ++x) {
+                const QRgb c = screen.pixel(x, y);
+                yellow += yellowish(c);
+                pink += pinkish(c);
+                if (!disc.contains(QPoint(x, y)))
+                    outsideChanged += c != m_before.pixel(x, y);
+            }
+        }
+        QCOMPARE(yellow, 0);
+        QCOMPARE(pink, 0);
+        QCOMPARE(outsideChanged, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHiDpiX11)
+#include "test_hidpi_x11.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+// Reading the main window off a compositor's screenshot.
+namespace WindowOnScreen {
+
+// The bounding box of the pixels that differ between two shots.
+QRect changed(const QImage &before, const QImage &after);
+
+// The window's rectangle, found from ROLL's red face (80 x 30 at 67, 334);
+// null if ROLL is not on the screen.
+QRect fromRoll(const QImage &shot, int scale);
+
+bool yellowish(QRgb c);
+bool pinkish(QRgb c);
+
+} // namespace WindowOnScreen

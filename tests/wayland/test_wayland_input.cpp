@@ -1,0 +1,151 @@
+// The real program under Weston with the mouse: Weston runs as a window on
+// the test's X screen, so xdotool's pointer reaches the program through the
+// compositor, as a person's would. Hint, drag, menu and Exit.
+#include "Weston.h"
+#include "WindowOnScreen.h"
+
+#include <QTest>
+
+using namespace WindowOnScreen;
+
+namespace {
+
+QString xdotool(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// A spot on the bare disc, clear of every element.
+constexpr QPoint Bare{100, 300};
+
+} // namespace
+
+class TestWaylandInput : public QObject
+{
+    Q_OBJECT
+
+private:
+    Weston m_weston;
+    QPoint m_output; // the output's top-left on the X screen
+    std::unique_ptr<WestonClient> m_program;
+    QRect m_window; // on the output
+
+    // The pointer to a point of the output.
+    void pointTo(QPoint output)
+    {
+        const QPoint at = m_output + output;
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+    }
+
+    QRect windowNow() const { return fromRoll(m_weston.screenshot(), 1); }
+
+private slots:
+    void initTestCase()
+    {
+        const QString lacking = Weston::missing();
+        if (!lacking.isEmpty())
+            QSKIP(qPrintable(lacking));
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run the suite under xvfb-run");
+        QVERIFY2(m_weston.start(Weston::Backend::X11, QSize(800, 600)), qPrintable(m_weston.log()));
+        const QString window = xdotool({"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
+        QVERIFY2(!window.isEmpty(), "Weston's window is on the X screen");
+        for (const QString &line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+            if (line.startsWith("X="))
+                m_output.setX(line.mid(2).toInt());
+            else if (line.startsWith("Y="))
+                m_output.setY(line.mid(2).toInt());
+        }
+    }
+
+    void init()
+    {
+        // Out of the way, so no hint starts before a test asks for one.
+        pointTo(QPoint(2, 2));
+        // The last test's window gone, so its picture is not taken for the new one.
+        QVERIFY(QTest::qWaitFor([&] { return windowNow().isNull(); }, 10000));
+        m_program = std::make_unique<WestonClient>(m_weston);
+        m_program->start(QStringLiteral(TUMBLEBOX_EXE));
+        QVERIFY(m_program->waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return !(m_window = windowNow()).isNull() || m_program->state() != QProcess::Running; }, 20000));
+        QVERIFY2(!m_window.isNull(), "the window shows");
+    }
+    void cleanup() { m_program.reset(); }
+
+    void hintShowsAsABalloonByThePointer()
+    {
+        const QPoint spot = m_window.topLeft() + Bare;
+        pointTo(spot - QPoint(1, 0));
+        pointTo(spot);
+        // The balloon is a tool-tip window: on Wayland a popup, which needs its main window as parent.
+        QVERIFY(QTest::qWaitFor([&] {
+            const QImage shot = m_weston.screenshot();
+            int yellow = 0;
+            for (int y = std::max(0, spot.y() - 150); y < std::min(shot.height(), spot.y() + 150); ++y) {
+                for (int x = std::max(0, spot.x() - 150); x < std::min(shot.width(), spot.x() + 250); ++x)
+                    yellow += (shot.pixel(x, y) & 0xffffff) == 0xffff00;
+            }
+            return yellow > 1000;
+        }, 10000));
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    void dragMovesTheWindowWithThePointer()
+    {
+        const QPoint from = m_window.topLeft() + Bare;
+        const QPoint travel(-60, 45);
+        pointTo(from);
+        xdotool({"mousedown", "1"});
+        // Past the tolerance the program hands the move to the compositor, which
+        // moves the window on the pointer's next motions.
+        pointTo(from + QPoint(0, 10));
+        int wiggle = 0;
+        const bool moving = QTest::qWaitFor([&] {
+            pointTo(from + travel + QPoint(0, ++wiggle % 2));
+            return windowNow().topLeft() != m_window.topLeft();
+        }, 10000);
+        pointTo(from + travel);
+        QRect moved;
+        const bool followed = QTest::qWaitFor([&] { return (moved = windowNow()).topLeft() == m_window.topLeft() + travel; }, 10000);
+        xdotool({"mouseup", "1"});
+        QVERIFY2(moving, "the compositor moves the window");
+        QVERIFY2(followed, "the press point stays under the pointer");
+        QCOMPARE(moved.topLeft(), m_window.topLeft() + travel);
+    }
+
+    void menuOpensAtThePointerAndExitEndsWithZero()
+    {
+        const QPoint spot = m_window.topLeft() + Bare;
+        pointTo(spot);
+        const QImage before = m_weston.screenshot();
+        xdotool({"click", "3"});
+        // The menu is a popup of the main window: light, plain and just below and right of the pointer.
+        QRect menu;
+        QVERIFY(QTest::qWaitFor([&] {
+            const QImage shot = m_weston.screenshot();
+            menu = {};
+            for (int y = spot.y(); y < std::min(shot.height(), spot.y() + 150); ++y) {
+                for (int x = spot.x(); x < std::min(shot.width(), spot.x() + 250); ++x) {
+                    const QRgb c = shot.pixel(x, y);
+                    const bool light = qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+                    if (light && c != before.pixel(x, y))
+                        menu |= QRect(x, y, 1, 1);
+                }
+            }
+            return menu.width() > 40 && menu.height() > 30;
+        }, 10000));
+        QVERIFY(menu.top() - spot.y() < 10 && menu.left() - spot.x() < 10);
+        // Help above, Exit below.
+        const QPoint exit(menu.center().x(), menu.top() + menu.height() * 3 / 4);
+        pointTo(exit);
+        xdotool({"click", "1"});
+        QVERIFY(m_program->waitForFinished(10000));
+        QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program->exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWaylandInput)
+#include "test_wayland_input.moc"
