@@ -41,9 +41,9 @@ void HomePageLink::follow(QWidget *owner, const QString &folder)
 {
     // Form2 is made at start-up, before any click can arrive; a missing buffer
     // is a wiring fault, so say so rather than crash on it.
-    if (!Form2 || !Form2->WebSourceMemo)
+    if (!Form2)
         throw std::logic_error("The page buffer is missing");
-    QPlainTextEdit &memo = *Form2->WebSourceMemo;
+    QPlainTextEdit &memo = *Form2->WebSourceMemo();
 
     memo.clear();
     memo.appendPlainText(QStringLiteral("<HTML>"));

@@ -6,7 +6,14 @@ TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    WebSourceMemo = new QPlainTextEdit(this);
-    WebSourceMemo->setObjectName(QStringLiteral("WebSourceMemo"));
-    WebSourceMemo->setPlainText(QStringLiteral("WebSourceMemo"));
+}
+
+QPlainTextEdit *TForm2::WebSourceMemo()
+{
+    if (!m_webSourceMemo) {
+        m_webSourceMemo = new QPlainTextEdit(this);
+        m_webSourceMemo->setObjectName(QStringLiteral("WebSourceMemo"));
+        m_webSourceMemo->setPlainText(QStringLiteral("WebSourceMemo"));
+    }
+    return m_webSourceMemo;
 }

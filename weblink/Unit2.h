@@ -12,5 +12,11 @@ class TForm2 : public QWidget
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    QPlainTextEdit *WebSourceMemo = nullptr;
+    // The page buffer, with its stored first line. A text control is the
+    // costliest thing at start-up and no frame ever shows it, so it is made
+    // the first time the link asks for it.
+    QPlainTextEdit *WebSourceMemo();
+
+private:
+    QPlainTextEdit *m_webSourceMemo = nullptr;
 };

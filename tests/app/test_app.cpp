@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -141,7 +142,7 @@ private slots:
         auto &app = *static_cast<TumbleboxApp *>(QCoreApplication::instance());
         app.createForms();
         QVERIFY(Form1 && Form2);
-        QVERIFY(Form2->WebSourceMemo);
+        QCOMPARE(Form2->WebSourceMemo()->toPlainText(), QStringLiteral("WebSourceMemo"));
         int exitCode = -1;
         QTimer::singleShot(0, this, [&] {
             QVERIFY(Form1->isVisible());

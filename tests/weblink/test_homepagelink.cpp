@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("home.htm")});
         // The page went through Form2's buffer, emptied of its stored line first.
-        QCOMPARE(m_form2->WebSourceMemo->toPlainText() + QLatin1Char('\n'),
+        QCOMPARE(m_form2->WebSourceMemo()->toPlainText() + QLatin1Char('\n'),
                  QString::fromLatin1(expectedPage()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
 
