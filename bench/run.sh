@@ -11,18 +11,7 @@ bench=$root/build/bench
 # The program's own set-up installs the toolchain, Qt and Xvfb and builds it.
 "$root/scripts/bootstrap.sh" "$release" >&2
 
-packages=(pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=()
-    [[ $(id -u) == 0 ]] || sudo=(sudo)
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$root/scripts/need-packages.sh" pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev
 
 # Same build type, compiler and flags as the program's build.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$release/CMakeCache.txt"; }

@@ -2,6 +2,7 @@
 // its shape and what it puts on the screen, as the X server sees them.
 #include "ui/Form1Definition.h"
 #include "ui/ImageForm.h"
+#include "XClient.h"
 
 #include <QImage>
 #include <QProcess>
@@ -13,25 +14,9 @@ namespace {
 
 constexpr int Scale = 2;
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(15000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-QString xdotool(const QStringList &arguments)
-{
-    return run(QStringLiteral("xdotool"), arguments);
-}
-
 QImage grabScreen()
 {
-    QProcess p;
-    p.start(QStringLiteral("import"), {"-window", "root", "png:-"});
-    p.waitForFinished(15000);
-    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    return XClient::grabScreen().convertToFormat(QImage::Format_RGB32);
 }
 
 bool yellowish(QRgb c)
@@ -51,30 +36,10 @@ class TestHiDpiX11 : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_program;
+    XClient m_x;
     QString m_window;
     QRect m_frame; // in device pixels
     QImage m_before;
-
-    QRect frame() const
-    {
-        QRect r;
-        for (const QString &line : xdotool({"getwindowgeometry", "--shell", m_window}).split(QLatin1Char('\n'))) {
-            const auto kv = line.split(QLatin1Char('='));
-            if (kv.size() != 2)
-                continue;
-            const int v = kv[1].toInt();
-            if (kv[0] == "X")
-                r.moveLeft(v);
-            else if (kv[0] == "Y")
-                r.moveTop(v);
-            else if (kv[0] == "WIDTH")
-                r.setWidth(v);
-            else if (kv[0] == "HEIGHT")
-                r.setHeight(v);
-        }
-        return r;
-    }
 
 private slots:
     void initTestCase()
@@ -86,27 +51,12 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("QT_SCALE_FACTOR", QString::number(Scale));
-        m_program.setProcessEnvironment(env);
-        m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_program.start(QStringLiteral(TUMBLEBOX_EXE));
-        QVERIFY(m_program.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] {
-            m_window = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
-                           .section(QLatin1Char('\n'), 0, 0);
-            return !m_window.isEmpty() || m_program.state() != QProcess::Running;
-        }, 15000));
-        QVERIFY2(!m_window.isEmpty(), "the window is mapped");
-        m_frame = frame();
+        QVERIFY2(m_x.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env), "the window is mapped");
+        m_window = m_x.window();
+        m_frame = m_x.geometry();
         // Painted once ROLL shows red.
         const QPoint roll = m_frame.topLeft() + QPoint(77, 349) * Scale;
         QVERIFY(QTest::qWaitFor([&] { return grabScreen().pixelColor(roll) == QColor(Qt::red); }, 15000));
-    }
-
-    void cleanupTestCase()
-    {
-        m_program.terminate();
-        if (!m_program.waitForFinished(5000))
-            m_program.kill();
     }
 
     void windowIsTwiceTheSizeInDevicePixels()
@@ -116,7 +66,7 @@ private slots:
 
     void shapeIsTheDiscAtTwiceTheSize()
     {
-        const QString info = run(QStringLiteral("xwininfo"), {"-shape", "-id", m_window});
+        const QString info = XClient::run(QStringLiteral("xwininfo"), {"-shape", "-id", m_window});
         static const QRegularExpression extents(QStringLiteral("Window shape extents:\\s+(\\S+)"));
         const auto match = extents.match(info);
         QVERIFY2(match.hasMatch(), qPrintable(info));
@@ -142,10 +92,8 @@ private slots:
         QFETCH(QPoint, device);
         QFETCH(bool, ours);
         const QPoint at = m_frame.topLeft() + device;
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-        static const QRegularExpression window(QStringLiteral("WINDOW=(\\d+)"));
-        const QString under = window.match(xdotool({"getmouselocation", "--shell"})).captured(1);
-        QCOMPARE(under == m_window, ours);
+        XClient::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+        QCOMPARE(XClient::windowUnderPointer() == m_window, ours);
     }
 
     void screenShowsNoKeyColourAndNothingOutsideTheDisc()

@@ -16,12 +16,17 @@ XClient::~XClient()
     }
 }
 
-QString XClient::xdotool(const QStringList &arguments)
+QString XClient::run(const QString &program, const QStringList &arguments)
 {
     QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    p.waitForFinished(10000);
+    p.start(program, arguments);
+    p.waitForFinished(15000);
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QString XClient::xdotool(const QStringList &arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
 }
 
 bool XClient::launch(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)

@@ -24,6 +24,7 @@ public:
     // Client coordinates to screen coordinates, from the window's current place.
     QPoint toScreen(QPoint client) const;
 
+    static QString run(const QString &program, const QStringList &arguments);
     static QString xdotool(const QStringList &arguments);
     static QImage grabScreen();
     // The id of the top-level window under the pointer, as X sees it.
