@@ -106,7 +106,14 @@ bool Weston::start(Backend backend, QSize size, int scale)
         if (m_weston.state() != QProcess::Running || !QFile::exists(socketPath))
             return m_weston.state() != QProcess::Running;
         const QImage shot = screenshot();
-        return shot.size() == device && shot.pixel(0, 0) == Desktop && shot.pixel(device.width() - 1, device.height() - 1) == Desktop;
+        if (shot.size() != device)
+            return false;
+        // Its pointer starts on a corner and may cover it: three of the four will do.
+        const int right = device.width() - 1, bottom = device.height() - 1;
+        int painted = 0;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+            painted += shot.pixel(corner) == Desktop;
+        return painted >= 3;
     }, 20000) && m_weston.state() == QProcess::Running;
 }
 
