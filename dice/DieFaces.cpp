@@ -1,5 +1,6 @@
 #include "dice/DieFaces.h"
 
+#include "assets/BuiltInPicture.h"
 #include "dice/Die.h"
 
 #include <QHash>
@@ -35,11 +36,13 @@ QImage swapKey(QImage picture, const QColor &color)
         return picture;
     }
     picture = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb swapped = color.rgb();
+    const int width = picture.width(); // a library call, kept out of the loop
     for (int y = 0; y < picture.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (line[x] == key)
-                line[x] = color.rgb();
+                line[x] = swapped;
         }
     }
     return picture;
@@ -48,7 +51,7 @@ QImage swapKey(QImage picture, const QColor &color)
 
 QImage DieFaces::facePicture(int face)
 {
-    return QImage(QStringLiteral(":/assets/dice%1.bmp").arg(face));
+    return BuiltInPicture::read(QStringLiteral(":/assets/dice%1.bmp").arg(face));
 }
 
 QImage DieFaces::doubleSizeFacePicture(int face)

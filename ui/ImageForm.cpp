@@ -1,5 +1,6 @@
 #include "ui/ImageForm.h"
 
+#include "assets/BuiltInPicture.h"
 #include "ui/Picture.h"
 
 #include <QContextMenuEvent>
@@ -10,8 +11,10 @@
 #include <QTransform>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 ImageForm::ImageForm(QWidget *parent)
     : QWidget(parent)
@@ -22,21 +25,40 @@ QRegion ImageForm::opaqueRegion(const QImage &picture, QColor transparentColor)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb key = transparentColor.rgb();
-    QRegion region;
-    // One rectangle per run of opaque pixels on a line; QRegion merges them.
+    // Built as bands in one go: adding a rectangle at a time to a QRegion
+    // costs a merge each, about a millisecond for the background.
+    std::vector<QRect> rects;
+    qsizetype previousBand = 0, band = 0;
+    // QImage::width() is a call into the library: kept out of the pixel loops.
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        band = qsizetype(rects.size());
         int x = 0;
-        while (x < image.width()) {
-            while (x < image.width() && line[x] == key)
+        while (x < width) {
+            while (x < width && (line[x] | 0xff000000u) == key)
                 ++x;
             const int start = x;
-            while (x < image.width() && line[x] != key)
+            while (x < width && (line[x] | 0xff000000u) != key)
                 ++x;
             if (x > start)
-                region += QRect(start, y, x - start, 1);
+                rects.emplace_back(start, y, x - start, 1);
+        }
+        // A line that repeats the one above only makes that band taller, as QRegion's own union would.
+        const qsizetype count = qsizetype(rects.size()) - band;
+        const bool repeats = count > 0 && band - previousBand == count && rects[previousBand].bottom() == y - 1
+            && std::equal(rects.begin() + band, rects.end(), rects.begin() + previousBand,
+                          [](const QRect &a, const QRect &b) { return a.left() == b.left() && a.right() == b.right(); });
+        if (repeats) {
+            for (qsizetype i = previousBand; i < band; ++i)
+                rects[i].setBottom(y);
+            rects.resize(band);
+        } else if (count > 0) {
+            previousBand = band;
         }
     }
+    QRegion region;
+    region.setRects(rects.data(), int(rects.size()));
     return region;
 }
 
@@ -48,14 +70,24 @@ QImage ImageForm::withoutKey(const QImage &picture, QColor transparentColor)
     const bool direct = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
     const QImage source = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
     QImage argb(source.size(), QImage::Format_ARGB32_Premultiplied);
-    const bool opaque = source.format() == QImage::Format_RGB32;
     const QRgb key = transparentColor.rgb() | 0xff000000u;
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb pixel = opaque ? in[x] | 0xff000000u : in[x];
-            line[x] = (pixel | 0xff000000u) == key ? 0 : qPremultiply(pixel);
+    const int width = source.width();
+    if (source.format() == QImage::Format_RGB32) {
+        // Every pixel left is opaque, so it is already premultiplied.
+        for (int y = 0; y < source.height(); ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+            auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = in[x] | 0xff000000u;
+                line[x] = pixel == key ? 0 : pixel;
+            }
+        }
+    } else {
+        for (int y = 0; y < source.height(); ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+            auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                line[x] = (in[x] | 0xff000000u) == key ? 0 : qPremultiply(in[x]);
         }
     }
     // Qt reads "@2x" in a file name as a ratio of 2; here every picture is plain pixels.
@@ -86,7 +118,7 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const
 
 void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
 {
-    setPicture(QImage(fileName), transparentColor);
+    setPicture(BuiltInPicture::read(fileName), transparentColor);
     // The twin is read only when a screen with more device pixels first needs it.
     m_doubleSizeName = Picture::doubleSizeName(fileName);
 }
@@ -119,11 +151,24 @@ QPixmap ImageForm::pixmap(qreal ratio) const
     return m_screenPixmap;
 }
 
-void ImageForm::paintEvent(QPaintEvent *)
+void ImageForm::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, pixmap(devicePixelRatioF()));
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap picture = pixmap(ratio);
+    if (ratio != 1) {
+        painter.drawPixmap(0, 0, picture);
+        return;
+    }
+    // In bands: the raster engine hands a large copy to a pool of threads,
+    // which costs more to start than the copy itself.
+    const QRect dirty = event->rect() & rect();
+    const int rows = qMax(1, PaintBandArea / qMax(1, dirty.width()));
+    for (int top = dirty.top(); top <= dirty.bottom(); top += rows) {
+        const QRect band(dirty.left(), top, dirty.width(), qMin(rows, dirty.bottom() + 1 - top));
+        painter.drawPixmap(band.topLeft(), picture, band);
+    }
 }
 
 void ImageForm::mousePressEvent(QMouseEvent *event)

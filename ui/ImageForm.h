@@ -47,6 +47,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // Pixels in one copy; the raster engine starts its threads at about 6,000.
+    static constexpr int PaintBandArea = 4096;
     static QImage withoutKey(const QImage &picture, QColor transparentColor);
 
     QImage m_picture;            // key colour already see-through

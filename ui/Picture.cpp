@@ -1,5 +1,7 @@
 #include "ui/Picture.h"
 
+#include "assets/BuiltInPicture.h"
+
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -44,9 +46,10 @@ QImage Picture::prepared(const QImage &picture) const
         return pixels;
     QImage argb = pixels.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = argb.pixel(0, argb.height() - 1);
+    const int width = argb.width(); // a library call, kept out of the loop
     for (int y = 0; y < argb.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (line[x] == key)
                 line[x] = 0;
         }
@@ -70,7 +73,7 @@ void Picture::setPicture(const QImage &picture, Drawing drawing, const QImage &d
 
 void Picture::setPicture(const QString &fileName, Drawing drawing)
 {
-    setPicture(QImage(fileName), drawing);
+    setPicture(BuiltInPicture::read(fileName), drawing);
     // The twin is read only when a screen with more device pixels first needs it.
     m_doubleSizeName = doubleSizeName(fileName);
 }

@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 
+#include "assets/BuiltInPicture.h"
 #include "dice/Die.h"
 #include "ui/AccessibleElements.h"
 #include "ui/BalloonHints.h"
@@ -24,7 +25,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowIcon(QIcon(QString::fromLatin1(IconPicture)));
+    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture::read(QString::fromLatin1(IconPicture)))));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     QPalette black = palette();

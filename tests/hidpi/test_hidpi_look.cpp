@@ -2,6 +2,7 @@
 // Each CTest row runs it at another QT_SCALE_FACTOR.
 #include "VirtualScheduler.h"
 
+#include "assets/BuiltInPicture.h"
 #include "dice/Die.h"
 #include "ui/Form1Definition.h"
 #include "ui/ImageForm.h"
@@ -46,7 +47,7 @@ QRect toDevice(const QRect &logical)
 
 QImage plainPixels(const QString &fileName)
 {
-    QImage image(fileName);
+    QImage image = BuiltInPicture::read(fileName);
     image.setDevicePixelRatio(1);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -114,7 +115,7 @@ private slots:
     {
         TForm1 form;
         QCOMPARE(form.size(), QSize(460, 460));
-        const QImage picture(QString::fromLatin1(Form1Definition::BackgroundPicture));
+        const QImage picture = BuiltInPicture::read(QString::fromLatin1(Form1Definition::BackgroundPicture));
         QCOMPARE(form.mask(), ImageForm::opaqueRegion(picture, Form1Definition::TransparentColor));
         QCOMPARE(form.mask().boundingRect(), QRect(1, 1, 458, 458));
     }

@@ -1,5 +1,6 @@
 // The real program on the X screen at two device pixels per pixel: its size,
 // its shape and what it puts on the screen, as the X server sees them.
+#include "assets/BuiltInPicture.h"
 #include "ui/Form1Definition.h"
 #include "ui/ImageForm.h"
 #include "XClient.h"
@@ -99,7 +100,7 @@ private slots:
     void screenShowsNoKeyColourAndNothingOutsideTheDisc()
     {
         const QImage screen = grabScreen();
-        const QImage picture(QString::fromLatin1(Form1Definition::BackgroundPicture));
+        const QImage picture = BuiltInPicture::read(QString::fromLatin1(Form1Definition::BackgroundPicture));
         const QRegion disc = QTransform::fromScale(Scale, Scale)
                                  .map(ImageForm::opaqueRegion(picture, Form1Definition::TransparentColor))
                                  .translated(m_frame.topLeft());

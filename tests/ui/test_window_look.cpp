@@ -64,6 +64,37 @@ private slots:
         QCOMPARE(form.mask().boundingRect(), QRect(1, 1, 458, 458));
     }
 
+    // Pictures drawn from rows of text: '#' is kept, '.' is the key colour.
+    void shapeKeepsExactlyTheUnkeyedPixels_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("all key") << QStringList{"...", "..."};
+        QTest::newRow("one pixel") << QStringList{"...", ".#.", "..."};
+        QTest::newRow("two runs on a line") << QStringList{"#.##.#"};
+        QTest::newRow("repeated lines make one band") << QStringList{".##.", ".##.", ".##."};
+        QTest::newRow("a gap line splits the bands") << QStringList{".##.", "....", ".##."};
+        QTest::newRow("ring") << QStringList{".###.", "##.##", "#...#", "##.##", ".###."};
+        QTest::newRow("same runs after different ones") << QStringList{"#..#", "####", "#..#", "#..#"};
+    }
+    void shapeKeepsExactlyTheUnkeyedPixels()
+    {
+        QFETCH(QStringList, rows);
+        const QColor key = Form1Definition::TransparentColor;
+        QImage picture(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
+        QRegion expected;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool kept = rows[y][x] == QLatin1Char('#');
+                picture.setPixelColor(x, y, kept ? QColor(Qt::black) : key);
+                if (kept)
+                    expected += QRect(x, y, 1, 1);
+            }
+        }
+        const QRegion shape = ImageForm::opaqueRegion(picture, key);
+        QVERIFY2((shape ^ expected).isEmpty(), qPrintable(QDebug::toString(shape)));
+        QCOMPARE(shape.boundingRect(), expected.boundingRect());
+    }
+
     void noYellowInsideAndNothingOutside()
     {
         TForm1 form;

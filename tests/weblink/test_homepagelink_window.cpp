@@ -65,9 +65,6 @@ class TestHomePageLinkWindow : public QObject
 private slots:
     void clickOnTheLogoOpensThePageBesideTheProgram()
     {
-        // Without its background picture the main window has no size to click on.
-        if (!QFile::exists(QString::fromLatin1(Form1Definition::BackgroundPicture)))
-            QSKIP("The art is not built into this build yet, so the program shows no window to click");
         QTemporaryDir base;
         QVERIFY(base.isValid());
 

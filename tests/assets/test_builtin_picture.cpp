@@ -1,0 +1,97 @@
+// The pictures built in as plain pixels: the same pixels as the committed
+// files, and nothing but a whole picture read back from the bytes.
+#include "assets/BuiltInPicture.h"
+
+#include <QTest>
+
+class TestBuiltInPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheCommittedFilePixelForPixel_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "icon.png", "dice1.bmp", "dice6.bmp"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+    void showsTheCommittedFilePixelForPixel()
+    {
+        QFETCH(QString, file);
+        const QImage committed(QStringLiteral(TUMBLEBOX_ASSETS_DIR "/") + file);
+        QVERIFY(!committed.isNull());
+        const QImage builtIn = BuiltInPicture::read(QStringLiteral(":/assets/") + file);
+        QCOMPARE(builtIn.size(), committed.size());
+        QCOMPARE(builtIn.hasAlphaChannel(), committed.hasAlphaChannel());
+        const auto format = committed.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        QCOMPARE(builtIn.convertToFormat(format), committed.convertToFormat(format));
+    }
+
+    void palettePicturesKeepTheirPalette()
+    {
+        // A die swaps one palette entry for its colour; that needs the palette.
+        const QImage face = BuiltInPicture::read(QStringLiteral(":/assets/dice3.bmp"));
+        QCOMPARE(face.format(), QImage::Format_Indexed8);
+        QCOMPARE(face.colorTable(), QImage(QStringLiteral(TUMBLEBOX_ASSETS_DIR "/dice3.bmp")).colorTable());
+    }
+
+    void otherPicturesAreReadAsFiles()
+    {
+        QCOMPARE(BuiltInPicture::read(QStringLiteral(":/assets/logo@2x.png")).size(), QSize(310, 302));
+        QVERIFY(BuiltInPicture::read(QStringLiteral(":/assets/none.bmp")).isNull());
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QImage rgb(3, 2, QImage::Format_RGB32);
+        rgb.fill(qRgb(10, 20, 30));
+        rgb.setPixel(2, 1, qRgb(255, 0, 255));
+        QImage argb(5, 1, QImage::Format_ARGB32);
+        argb.fill(qRgba(1, 2, 3, 4));
+        QImage indexed(3, 3, QImage::Format_Indexed8);
+        indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 255)});
+        indexed.fill(1);
+        indexed.setPixel(1, 1, 0);
+        QTest::newRow("opaque, odd width") << rgb;
+        QTest::newRow("with alpha") << argb;
+        QTest::newRow("palette, lines padded") << indexed;
+        QTest::newRow("other formats kept as 32-bit") << rgb.convertToFormat(QImage::Format_RGB888);
+    }
+    void roundTrip()
+    {
+        QFETCH(QImage, picture);
+        const QImage back = BuiltInPicture::decode(BuiltInPicture::encode(picture));
+        QVERIFY(!back.isNull());
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void brokenBytesReadAsNothing_data()
+    {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QByteArray good = BuiltInPicture::encode(picture);
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header only") << good.left(24);
+        QTest::newRow("one byte short") << good.chopped(1);
+        QTest::newRow("one byte over") << good + 'x';
+        QByteArray magic = good;
+        magic[0] = 'X';
+        QTest::newRow("not ours") << magic;
+        QByteArray huge = good;
+        huge[4] = huge[5] = huge[6] = huge[7] = char(0xff); // width 4,294,967,295
+        QTest::newRow("absurd width") << huge;
+        QByteArray format = good;
+        format[12] = char(QImage::Format_Mono);
+        QTest::newRow("unknown format") << format;
+    }
+    void brokenBytesReadAsNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(BuiltInPicture::decode(bytes).isNull());
+    }
+};
+
+QTEST_MAIN(TestBuiltInPicture)
+#include "test_builtin_picture.moc"
