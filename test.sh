@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Release suite on a virtual screen, then the
-# logic and painting tests again under AddressSanitizer and UBSan.
+# suite again under AddressSanitizer and UBSan, all but the memcheck session
+# (valgrind cannot run a sanitized program) and the Wayland tests (Qt's Wayland
+# plug-in leaks its own objects and those of an EGL library it unloads, which
+# no suppression can name).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/bootstrap.sh" "$root/build/release"
@@ -22,4 +25,4 @@ export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build/sanitize" &&
     xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-        ctest --output-on-failure --parallel "$(nproc)" -L offscreen "$@")
+        ctest --output-on-failure --parallel "$(nproc)" -LE "valgrind|wayland" "$@")
