@@ -11,7 +11,6 @@
 #include <QTransform>
 #include <QWindow>
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -25,15 +24,13 @@ QRegion ImageForm::opaqueRegion(const QImage &picture, QColor transparentColor)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb key = transparentColor.rgb();
-    // Built as bands in one go: adding a rectangle at a time to a QRegion
-    // costs a merge each, about a millisecond for the background.
+    // One band per line, handed over in one go: adding a rectangle at a time
+    // to a QRegion costs a merge each, about a millisecond for the background.
     std::vector<QRect> rects;
-    qsizetype previousBand = 0, band = 0;
     // QImage::width() is a call into the library: kept out of the pixel loops.
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        band = qsizetype(rects.size());
         int x = 0;
         while (x < width) {
             while (x < width && (line[x] | 0xff000000u) == key)
@@ -43,18 +40,6 @@ QRegion ImageForm::opaqueRegion(const QImage &picture, QColor transparentColor)
                 ++x;
             if (x > start)
                 rects.emplace_back(start, y, x - start, 1);
-        }
-        // A line that repeats the one above only makes that band taller, as QRegion's own union would.
-        const qsizetype count = qsizetype(rects.size()) - band;
-        const bool repeats = count > 0 && band - previousBand == count && rects[previousBand].bottom() == y - 1
-            && std::equal(rects.begin() + band, rects.end(), rects.begin() + previousBand,
-                          [](const QRect &a, const QRect &b) { return a.left() == b.left() && a.right() == b.right(); });
-        if (repeats) {
-            for (qsizetype i = previousBand; i < band; ++i)
-                rects[i].setBottom(y);
-            rects.resize(band);
-        } else if (count > 0) {
-            previousBand = band;
         }
     }
     QRegion region;

@@ -71,8 +71,8 @@ private slots:
         QTest::newRow("all key") << QStringList{"...", "..."};
         QTest::newRow("one pixel") << QStringList{"...", ".#.", "..."};
         QTest::newRow("two runs on a line") << QStringList{"#.##.#"};
-        QTest::newRow("repeated lines make one band") << QStringList{".##.", ".##.", ".##."};
-        QTest::newRow("a gap line splits the bands") << QStringList{".##.", "....", ".##."};
+        QTest::newRow("repeated lines") << QStringList{".##.", ".##.", ".##."};
+        QTest::newRow("a line of key colour between") << QStringList{".##.", "....", ".##."};
         QTest::newRow("ring") << QStringList{".###.", "##.##", "#...#", "##.##", ".###."};
         QTest::newRow("same runs after different ones") << QStringList{"#..#", "####", "#..#", "#..#"};
     }
