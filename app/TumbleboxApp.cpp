@@ -1,7 +1,8 @@
 #include "app/TumbleboxApp.h"
 
 #include "app/ErrorBox.h"
-#include "app/Forms.h"
+#include "layout/WindowLayout.h"
+#include "ui/HandlerGuard.h"
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
 
@@ -21,16 +22,21 @@ int &programNameOnly(char **argv)
 TumbleboxApp::TumbleboxApp(int, char **argv)
     : QApplication(programNameOnly(argv), g_argv)
 {
-    setApplicationName(QString::fromLatin1(Title));
-    setApplicationDisplayName(QString::fromLatin1(Title));
+    setApplicationName(QString::fromLatin1(WindowLayout::Title));
+    setApplicationDisplayName(QString::fromLatin1(WindowLayout::Title));
     setApplicationVersion(QStringLiteral(TUMBLEBOX_VERSION));
     setDesktopFileName(QStringLiteral("app.tumblebox.Tumblebox"));
     // Closing Form1 ends the loop; a closing message box never does.
     setQuitOnLastWindowClosed(false);
+    HandlerGuard::setReporter([](const QString &message) {
+        if (auto *app = qobject_cast<TumbleboxApp *>(QCoreApplication::instance()))
+            app->reportError(message);
+    });
 }
 
 TumbleboxApp::~TumbleboxApp()
 {
+    HandlerGuard::setReporter(nullptr);
     Form2 = nullptr;
     Form1 = nullptr;
     m_form2.reset();
@@ -55,14 +61,18 @@ int TumbleboxApp::run()
     return 0;
 }
 
+void TumbleboxApp::reportError(const QString &message)
+{
+    ErrorBox::show(message);
+}
+
 bool TumbleboxApp::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        ErrorBox::show(QString::fromUtf8(error.what()));
     } catch (...) {
-        ErrorBox::show(QStringLiteral("Unexpected error"));
+        // The last resort, for what no handler's guard caught.
+        reportError(HandlerGuard::messageOf(std::current_exception()));
     }
     return false;
 }

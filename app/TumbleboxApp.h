@@ -8,14 +8,13 @@ class TForm1;
 class TForm2;
 
 // The application object: title, the two windows in their order, the event
-// loop, and the one place where an error escaping a handler is caught.
+// loop, and where errors go: each handler that can fail reports to it (see
+// HandlerGuard), and it shows them in the error box.
 class TumbleboxApp : public QApplication
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *Title = "Tumblebox";
-
     // The command line is not read: Qt is handed only the program's name.
     TumbleboxApp(int argc, char **argv);
     ~TumbleboxApp() override;
@@ -25,6 +24,10 @@ public:
     // Shows the main window and runs the loop until it closes; returns 0.
     int run();
 
+    // Shows the error box, then the program goes on.
+    void reportError(const QString &message);
+
+    // Catches, as a last resort, what no handler's guard caught.
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "dice/QtScheduler.h"
+#include "base/QtScheduler.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dice/Scheduler.h"
+#include "base/Scheduler.h"
 
 // Real time: a precise single-shot QTimer. Coarse timers may fire up to 5% early,
 // which would shorten a die's period.

@@ -1,6 +1,6 @@
-#include "dice/Scheduler.h"
+#include "base/Scheduler.h"
 
-#include "dice/QtScheduler.h"
+#include "base/QtScheduler.h"
 
 namespace {
 Scheduler *g_override = nullptr;

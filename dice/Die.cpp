@@ -2,7 +2,7 @@
 
 #include "dice/DiceRandom.h"
 #include "dice/DieFaces.h"
-#include "dice/Scheduler.h"
+#include "base/Scheduler.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,30 +83,24 @@ void Die::paintEvent(QPaintEvent *)
 
 void Die::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = true;
-    else
+    if (!m_click.press(*event))
         event->ignore();
 }
 
 void Die::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool wasPressed = std::exchange(m_leftPressed, false);
-    if (wasPressed && rect().contains(event->position().toPoint()))
+    if (m_click.release(*event, rect()))
         emit clicked();
+    else if (event->button() != Qt::LeftButton)
+        event->ignore();
 }
 
 void Die::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double-click is not a second click.
-    if (event->button() == Qt::LeftButton) {
-        m_leftPressed = false;
-        emit doubleClicked();
-    } else {
+    if (event->button() != Qt::LeftButton) {
         event->ignore();
+        return;
     }
+    m_click.forget();
+    emit doubleClicked();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/ClickTracker.h"
+#include "layout/WindowLayout.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -20,7 +23,7 @@ class Die : public QWidget
     Q_PROPERTY(bool Rotate READ rotate WRITE setRotate)
 
 public:
-    static constexpr int Side = 66;
+    static constexpr int Side = WindowLayout::DieSide;
 
     explicit Die(QWidget *parent = nullptr);
     ~Die() override;
@@ -41,6 +44,8 @@ public:
     void setRotate(bool on);
 
     bool hasTicker() const { return bool(m_ticker); }
+    // What a click does, for a screen reader's press: the same as a mouse click.
+    void click() { emit clicked(); }
 
     QSize sizeHint() const override { return {Side, Side}; }
 
@@ -66,6 +71,6 @@ private:
     QColor m_color = Qt::black;
     uint m_interval = 1000;
     bool m_rotate = false;
-    bool m_leftPressed = false;
+    ClickTracker m_click;
     std::unique_ptr<OneShotTimer> m_ticker;
 };

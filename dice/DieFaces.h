@@ -14,9 +14,8 @@ public:
     // at ratio device pixels per pixel, so it blits one to one on such a screen.
     static QPixmap square(int face, const QColor &color, qreal ratio = 1);
 
-    // The face pictures as stored, before the colour swap.
+    // A face picture as stored, before the colour swap.
     static QImage facePicture(int face);
-    static QImage doubleSizeFacePicture(int face);
 
 private:
     static QPixmap render(int face, const QColor &color, qreal ratio);

@@ -37,7 +37,5 @@ void AccessibleButton::doAction(const QString &actionName)
     // A press from a screen reader is a quick click: a roll that ends at once.
     if (actionName != pressAction())
         return;
-    emit button()->mouseDown(Qt::LeftButton);
-    emit button()->mouseUp(Qt::LeftButton);
-    emit button()->clicked();
+    button()->click();
 }

@@ -1,7 +1,7 @@
 #include "ui/AccessibleDie.h"
 
 #include "dice/Die.h"
-#include "ui/Form1Definition.h"
+#include "layout/WindowLayout.h"
 
 AccessibleDie::AccessibleDie(Die *die)
     : QAccessibleWidget(die, QAccessible::CheckBox)
@@ -26,7 +26,7 @@ QString AccessibleDie::text(QAccessible::Text t) const
     // Reading out every tumble would drown the reader; the face is told once it is still.
     QString name = die()->accessibleName() + QStringLiteral(", ")
                    + (die()->hasTicker() ? QStringLiteral("rolling") : faceWord(die()->value()));
-    if (die()->tag() == Form1Definition::Locked)
+    if (die()->tag() == WindowLayout::Locked)
         name += QStringLiteral(", locked");
     return name;
 }
@@ -35,7 +35,7 @@ QAccessible::State AccessibleDie::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
     s.checkable = true;
-    s.checked = die()->tag() == Form1Definition::Locked;
+    s.checked = die()->tag() == WindowLayout::Locked;
     s.focusable = false;
     return s;
 }
@@ -48,5 +48,5 @@ QStringList AccessibleDie::actionNames() const
 void AccessibleDie::doAction(const QString &actionName)
 {
     if (actionName == toggleAction() || actionName == pressAction())
-        emit die()->clicked();
+        die()->click();
 }

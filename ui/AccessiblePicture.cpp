@@ -26,5 +26,5 @@ QStringList AccessiblePicture::actionNames() const
 void AccessiblePicture::doAction(const QString &actionName)
 {
     if (isLink() && actionName == pressAction())
-        emit static_cast<Picture *>(widget())->clicked();
+        static_cast<Picture *>(widget())->click();
 }

@@ -1,6 +1,6 @@
 #include "ui/BalloonHints.h"
 
-#include "dice/Scheduler.h"
+#include "base/Scheduler.h"
 #include "ui/BalloonWindow.h"
 
 #include <QApplication>

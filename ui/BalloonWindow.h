@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/WindowLayout.h"
 #include "ui/BalloonLayout.h"
 
 #include <QPixmap>
@@ -12,7 +13,7 @@ class BalloonWindow : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr QColor Fill{255, 255, 0}; // clYellow
+    static constexpr QColor Fill = WindowLayout::BalloonColor;
 
     // The parent is the window the balloon belongs to when nothing else is hinted.
     explicit BalloonWindow(QWidget *parent = nullptr);

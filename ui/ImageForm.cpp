@@ -1,139 +1,41 @@
 #include "ui/ImageForm.h"
 
-#include "assets/BuiltInPicture.h"
-#include "ui/Picture.h"
-
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTransform>
 #include <QWindow>
 
 #include <cstdlib>
-#include <utility>
-#include <vector>
 
 ImageForm::ImageForm(QWidget *parent)
     : QWidget(parent)
 {
 }
 
-QRegion ImageForm::opaqueRegion(const QImage &picture, QColor transparentColor)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb key = transparentColor.rgb();
-    // One band per line, handed over in one go: adding a rectangle at a time
-    // to a QRegion costs a merge each, about a millisecond for the background.
-    std::vector<QRect> rects;
-    // QImage::width() is a call into the library: kept out of the pixel loops.
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int x = 0;
-        while (x < width) {
-            while (x < width && (line[x] | 0xff000000u) == key)
-                ++x;
-            const int start = x;
-            while (x < width && (line[x] | 0xff000000u) != key)
-                ++x;
-            if (x > start)
-                rects.emplace_back(start, y, x - start, 1);
-        }
-    }
-    QRegion region;
-    region.setRects(rects.data(), int(rects.size()));
-    return region;
-}
-
-QImage ImageForm::withoutKey(const QImage &picture, QColor transparentColor)
-{
-    // Where a desktop ignores the shape, the key colour is see-through instead.
-    // One pass straight into the format a pixmap keeps, so the pixmap can share
-    // the pixels; Qt's own conversions of a picture this size would start a thread pool.
-    const bool direct = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
-    const QImage source = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
-    QImage argb(source.size(), QImage::Format_ARGB32_Premultiplied);
-    const QRgb key = transparentColor.rgb() | 0xff000000u;
-    const int width = source.width();
-    if (source.format() == QImage::Format_RGB32) {
-        // Every pixel left is opaque, so it is already premultiplied.
-        for (int y = 0; y < source.height(); ++y) {
-            const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-            auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const QRgb pixel = in[x] | 0xff000000u;
-                line[x] = pixel == key ? 0 : pixel;
-            }
-        }
-    } else {
-        for (int y = 0; y < source.height(); ++y) {
-            const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-            auto *line = reinterpret_cast<QRgb *>(argb.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                line[x] = (in[x] | 0xff000000u) == key ? 0 : qPremultiply(in[x]);
-        }
-    }
-    // Qt reads "@2x" in a file name as a ratio of 2; here every picture is plain pixels.
-    argb.setDevicePixelRatio(1);
-    return argb;
-}
-
 void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const QImage &doubleSize)
 {
-    // Always from the 1x picture: the window scales a mask in its own pixels itself.
-    m_shape = opaqueRegion(picture, transparentColor);
-    m_picture = withoutKey(picture, transparentColor);
-    m_transparentColor = transparentColor;
-    m_doubleSizeName.clear();
-    m_doubleSize = doubleSize.isNull() ? QImage() : withoutKey(doubleSize, transparentColor);
-    m_pixmap = QPixmap::fromImage(m_picture);
-    m_screenPixmap = {};
-    m_screenRatio = 0;
-
-    setFixedSize(picture.size());
-    QWidget *top = window();
-    if (top != this) {
-        top->setFixedSize(picture.size());
-        top->setMask(m_shape);
-    }
-    update();
+    // Where a desktop ignores the shape, the key colour is see-through instead.
+    setSkin(SkinPicture(picture, SkinPicture::Key::Fixed, transparentColor, doubleSize, SkinPicture::Edge::CutToShape));
 }
 
 void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
 {
-    setPicture(BuiltInPicture::read(fileName), transparentColor);
-    // The twin is read only when a screen with more device pixels first needs it.
-    m_doubleSizeName = Picture::doubleSizeName(fileName);
+    setSkin(SkinPicture::fromFile(fileName, SkinPicture::Key::Fixed, transparentColor, SkinPicture::Edge::CutToShape));
 }
 
-QPixmap ImageForm::pixmap(qreal ratio) const
+void ImageForm::setSkin(const SkinPicture &skin)
 {
-    if (ratio == 1)
-        return m_pixmap;
-    if (ratio != m_screenRatio) {
-        if (!m_doubleSizeName.isEmpty()) {
-            const QImage doubleSize(std::exchange(m_doubleSizeName, QString()));
-            m_doubleSize = doubleSize.isNull() ? QImage() : withoutKey(doubleSize, m_transparentColor);
-        }
-        QImage image = Picture::forRatio(m_picture, m_doubleSize, ratio);
-        if (image.format() != QImage::Format_ARGB32_Premultiplied)
-            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(1); // the cut below is in device pixels
-        // Smoothing spreads the disc's edge a little; cut it back to the window's
-        // shape as the window system scales it, so nothing shows outside.
-        const QRegion outside = QRegion(image.rect()) - QTransform::fromScale(ratio, ratio).map(m_shape);
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect &r : outside)
-            painter.fillRect(r, Qt::transparent);
-        painter.end();
-        image.setDevicePixelRatio(ratio);
-        m_screenPixmap = QPixmap::fromImage(image);
-        m_screenRatio = ratio;
+    m_skin = skin;
+    setFixedSize(skin.size());
+    QWidget *top = window();
+    if (top != this) {
+        top->setFixedSize(skin.size());
+        // Always from the 1x picture: the window scales a mask in its own pixels itself.
+        top->setMask(skin.shape());
     }
-    return m_screenPixmap;
+    update();
 }
 
 void ImageForm::paintEvent(QPaintEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
-#include <QPixmap>
+#include "assets/SkinPicture.h"
+
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
@@ -16,8 +16,6 @@ class ImageForm : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int DefaultDragTolerance = 5;
-
     explicit ImageForm(QWidget *parent = nullptr);
 
     // The picture's pixels of exactly this colour are not part of the window.
@@ -25,19 +23,16 @@ public:
     // the screen has more than one device pixel per pixel; the shape always
     // comes from picture, in the window's own pixels.
     void setPicture(const QImage &picture, QColor transparentColor, const QImage &doubleSize = {});
-    // Loads the file; its double-size twin (Picture::doubleSizeName) is read when first drawn.
+    // Loads the file; its double-size twin is read when first drawn.
     void setPicture(const QString &fileName, QColor transparentColor);
-    QRegion shape() const { return m_shape; }
+    QRegion shape() const { return m_skin.shape(); }
 
     void setDragTolerance(int pixels) { m_dragTolerance = pixels; }
     void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
     QMenu *popupMenu() const { return m_popupMenu; }
 
-    // The set of pixels of picture that are not exactly the colour, as a region.
-    static QRegion opaqueRegion(const QImage &picture, QColor transparentColor);
-
     // What is painted at ratio device pixels per pixel, with its device pixel ratio set.
-    QPixmap pixmap(qreal ratio = 1) const;
+    QPixmap pixmap(qreal ratio = 1) const { return m_skin.pixmap(ratio); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,18 +44,11 @@ protected:
 private:
     // Pixels in one copy; the raster engine starts its threads at about 6,000.
     static constexpr int PaintBandArea = 4096;
-    static QImage withoutKey(const QImage &picture, QColor transparentColor);
+    void setSkin(const SkinPicture &skin);
 
-    QImage m_picture;            // key colour already see-through
-    mutable QImage m_doubleSize; // likewise
-    mutable QString m_doubleSizeName; // the twin not yet read
-    QColor m_transparentColor;
-    QPixmap m_pixmap;    // at ratio 1
-    mutable QPixmap m_screenPixmap;
-    mutable qreal m_screenRatio = 0;
-    QRegion m_shape;
+    SkinPicture m_skin;
     QMenu *m_popupMenu = nullptr;
-    int m_dragTolerance = DefaultDragTolerance;
+    int m_dragTolerance = 0;
 
     bool m_pressed = false;
     bool m_dragging = false;

@@ -80,6 +80,13 @@ void ShapedButton::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void ShapedButton::click()
+{
+    emit mouseDown(Qt::LeftButton);
+    emit mouseUp(Qt::LeftButton);
+    emit clicked();
+}
+
 void ShapedButton::press(Qt::MouseButton button)
 {
     m_held |= button;

@@ -24,6 +24,8 @@ public:
     // The button's outline in its own coordinates; painting and hit-testing share it.
     QRegion shape() const;
     bool isHeld() const { return m_held != Qt::NoButton; }
+    // A quick left click, as a screen reader's press makes it: down, up, clicked.
+    void click();
 
 signals:
     void mouseDown(Qt::MouseButton button);

@@ -6,6 +6,7 @@
 #include "ui/BalloonHints.h"
 #include "ui/Form1Definition.h"
 #include "ui/Fonts.h"
+#include "ui/HandlerGuard.h"
 #include "ui/HelpBox.h"
 #include "ui/ImageForm.h"
 #include "ui/Picture.h"
@@ -19,12 +20,15 @@
 #include <QScreen>
 
 using namespace Form1Definition;
+using namespace WindowLayout;
+
+TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(QString::fromLatin1(Title));
     setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture::read(QString::fromLatin1(IconPicture)))));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -60,7 +64,7 @@ void TForm1::createElements()
     Image2 = new Picture(fcImageForm1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(BannerRect);
-    Image2->setAccessibleName(QString::fromLatin1(Caption));
+    Image2->setAccessibleName(QString::fromLatin1(Title));
     Image2->setPicture(QString::fromLatin1(BannerPicture), Picture::Drawing::Transparent);
 
     int place = 0;
@@ -151,7 +155,7 @@ void TForm1::fcShapeBtn2Click()
 
 void TForm1::Image1Click()
 {
-    HomePageLink::follow(this);
+    HandlerGuard::run([this] { return HomePageLink::follow(this); });
 }
 
 void TForm1::Help2Click()

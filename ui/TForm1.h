@@ -67,3 +67,6 @@ private:
 
     bool m_placed = false;
 };
+
+// The main window, once the application has made it.
+extern TForm1 *Form1;

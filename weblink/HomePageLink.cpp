@@ -1,6 +1,5 @@
 #include "weblink/HomePageLink.h"
 
-#include "app/Forms.h"
 #include "weblink/PageFile.h"
 #include "weblink/ShellOpener.h"
 #include "weblink/Unit2.h"
@@ -9,8 +8,6 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-
-#include <stdexcept>
 
 namespace {
 
@@ -32,17 +29,17 @@ QString HomePageLink::programFolder()
     return folder;
 }
 
-void HomePageLink::follow(QWidget *owner)
+QString HomePageLink::follow(QWidget *owner)
 {
-    follow(owner, programFolder());
+    return follow(owner, programFolder());
 }
 
-void HomePageLink::follow(QWidget *owner, const QString &folder)
+QString HomePageLink::follow(QWidget *owner, const QString &folder)
 {
     // Form2 is made at start-up, before any click can arrive; a missing buffer
     // is a wiring fault, so say so rather than crash on it.
     if (!Form2)
-        throw std::logic_error("The page buffer is missing");
+        return QStringLiteral("The page buffer is missing");
     QPlainTextEdit &memo = *Form2->WebSourceMemo();
 
     memo.clear();
@@ -52,6 +49,8 @@ void HomePageLink::follow(QWidget *owner, const QString &folder)
     memo.appendPlainText(QStringLiteral("</HTML>"));
 
     const QString page = folder + QLatin1String(PageName);
-    PageFile::save(page, bufferLines(memo));
+    if (QString error = PageFile::save(page, bufferLines(memo)); !error.isEmpty())
+        return error;
     ShellOpener::OpenWithShell(owner, page, QString(), folder);
+    return {};
 }

@@ -16,8 +16,9 @@ public:
     // The folder of the running executable, ending with a separator.
     static QString programFolder();
 
-    static void follow(QWidget *owner);
+    // Returns the error that stopped it, empty when the page went to the desktop.
+    [[nodiscard]] static QString follow(QWidget *owner);
     // The same, in another folder (ending with a separator); tests use it for
     // folders the program cannot write to.
-    static void follow(QWidget *owner, const QString &folder);
+    [[nodiscard]] static QString follow(QWidget *owner, const QString &folder);
 };

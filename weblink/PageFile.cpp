@@ -5,20 +5,19 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
-#include <stdexcept>
 
 #include <unistd.h>
 
 namespace {
 
-[[noreturn]] void cannotCreate(const QString &path)
+QString cannotCreate(const QString &path)
 {
-    throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(path).toStdString());
+    return QStringLiteral("Cannot create file %1").arg(path);
 }
 
-[[noreturn]] void streamWriteError()
+QString streamWriteError()
 {
-    throw std::runtime_error("Stream write error");
+    return QStringLiteral("Stream write error");
 }
 
 // Hidden and beside the target, so the final rename stays on one file system.
@@ -31,7 +30,7 @@ QString temporaryPathFor(const QString &path)
 
 } // namespace
 
-void PageFile::save(const QString &path, const QStringList &lines)
+QString PageFile::save(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
@@ -41,13 +40,13 @@ void PageFile::save(const QString &path, const QStringList &lines)
 
     const QFileInfo target(path);
     if (target.isDir() && !target.isSymLink())
-        cannotCreate(path);
+        return cannotCreate(path);
 
     const QString temporaryPath = temporaryPathFor(path);
     QFile temporary(temporaryPath);
     // NewOnly refuses anything already there under that name, a symlink included.
     if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        cannotCreate(path);
+        return cannotCreate(path);
     // fsync brings out errors that some file systems only report at write-back
     // (a full disk under delayed allocation), and makes the rename safe across a crash.
     bool whole = temporary.write(bytes) == bytes.size() && ::fsync(temporary.handle()) == 0;
@@ -55,13 +54,14 @@ void PageFile::save(const QString &path, const QStringList &lines)
     whole = whole && temporary.error() == QFileDevice::NoError;
     if (!whole) {
         QFile::remove(temporaryPath);
-        streamWriteError();
+        return streamWriteError();
     }
 
     // rename(2) swaps the name in one step, and a symlink under that name is
     // itself replaced: the page is never written through it into a file elsewhere.
     if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temporaryPath);
-        cannotCreate(path);
+        return cannotCreate(path);
     }
+    return {};
 }

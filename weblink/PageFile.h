@@ -8,8 +8,9 @@
 class PageFile
 {
 public:
-    // Throws std::runtime_error "Cannot create file <path>" when the file cannot
-    // be made in its place, and "Stream write error" when it was made but not
-    // written in full. Either way a file already there is left as it was.
-    static void save(const QString &path, const QStringList &lines);
+    // Returns the error, empty when the file was saved: "Cannot create file
+    // <path>" when it cannot be made in its place, "Stream write error" when it
+    // was made but not written in full. Either way a file already there is left
+    // as it was.
+    [[nodiscard]] static QString save(const QString &path, const QStringList &lines);
 };

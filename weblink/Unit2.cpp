@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+TForm2 *Form2 = nullptr;
+
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
 {

@@ -20,3 +20,6 @@ public:
 private:
     QPlainTextEdit *m_webSourceMemo = nullptr;
 };
+
+// The auxiliary window, once the application has made it; the link writes through it.
+extern TForm2 *Form2;

@@ -3,8 +3,7 @@
 #include "ProcessStats.h"
 #include "XScreen.h"
 
-#include "dice/Die.h"
-#include "ui/Form1Definition.h"
+#include "layout/WindowLayout.h"
 
 #include <QtGlobal>
 
@@ -33,7 +32,7 @@ constexpr double StartupRatioAim = 1.0;
 constexpr long MemoryOverKiBLimit = 4 * 1024;
 constexpr double TickErrorMeanLimitMs = 1.0;
 constexpr double TickErrorP99LimitMs = 3.0;
-constexpr long DieArea = long(Die::Side) * Die::Side;
+constexpr long DieArea = long(WindowLayout::DieSide) * WindowLayout::DieSide;
 
 struct Options
 {
@@ -219,11 +218,11 @@ void measureTicks(const Options &options)
 
 void measureRoll(XScreen &x, const Options &options)
 {
-    using namespace Form1Definition;
+    using namespace WindowLayout;
     XScreen::Program program = x.launch(options.tumblebox, options.log);
     x.pumpUntil(XScreen::now() + SettleMs);
     const xcb_rectangle_t window = x.geometry(program.window);
-    const xcb_rectangle_t roll = rect(Roll.geometry);
+    const xcb_rectangle_t roll = rect(RollRect);
 
     std::vector<XScreen::Damage> damage;
     x.recordDamage(program.window, &damage);
@@ -240,12 +239,12 @@ void measureRoll(XScreen &x, const Options &options)
     x.stop(program);
 
     long onDice = 0, onRoll = 0, elsewhere = 0, largest = 0, dieArea = 0;
-    std::vector<long> perDie(std::size(Dice), 0);
+    std::vector<long> perDie(std::size(DiePlaces), 0);
     for (const XScreen::Damage &d : damage) {
         const long area = long(d.area.width) * d.area.height;
         bool placed = false;
-        for (size_t i = 0; i < std::size(Dice) && !placed; ++i) {
-            const xcb_rectangle_t die{int16_t(Dice[i].topLeft.x()), int16_t(Dice[i].topLeft.y()), Die::Side, Die::Side};
+        for (size_t i = 0; i < std::size(DiePlaces) && !placed; ++i) {
+            const xcb_rectangle_t die{int16_t(DiePlaces[i].x()), int16_t(DiePlaces[i].y()), DieSide, DieSide};
             if (contains(die, d.area)) {
                 placed = true;
                 ++onDice;

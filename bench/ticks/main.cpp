@@ -2,7 +2,6 @@
 // lines, how its dice ticked, what each tick cost and what happens while idle.
 #include "TickProbe.h"
 
-#include "app/Forms.h"
 #include "dice/Die.h"
 #include "ui/ShapedButton.h"
 #include "ui/TForm1.h"

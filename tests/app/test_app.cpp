@@ -1,9 +1,9 @@
 // The application object: title, windows, the loop's end and the error box.
 #include "app/ErrorBox.h"
-#include "app/Forms.h"
 #include "app/TumbleboxApp.h"
 #include "dice/Die.h"
-#include "dice/QtScheduler.h"
+#include "base/QtScheduler.h"
+#include "ui/HandlerGuard.h"
 #include "ui/ShapedButton.h"
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
@@ -19,23 +19,24 @@
 
 #include <stdexcept>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// Qt's widget code is built without unwinding cleanups, so an exception thrown
-// through its mouse delivery strands that code's temporaries. That is the
-// toolkit's cost of the catch point, not ours, so the throw is not leak-checked.
-#define UNCHECKED_THROW(statement) do { __lsan_disable(); statement; __lsan_enable(); } while (0)
-#else
-#define UNCHECKED_THROW(statement) statement
-#endif
-
 namespace {
 
-// A widget whose click throws, standing in for any handler that fails.
-class ThrowingWidget : public QWidget
+// A widget whose click fails inside its guard, standing in for any handler
+// that can: it returns its error, or throws it.
+class FailingWidget : public QWidget
 {
+public:
+    bool throws = false;
+
 protected:
-    void mousePressEvent(QMouseEvent *) override { throw std::runtime_error("Cannot create file /x/home.htm"); }
+    void mousePressEvent(QMouseEvent *) override
+    {
+        HandlerGuard::run([this] {
+            if (throws)
+                throw std::runtime_error("Cannot create file /x/home.htm");
+            return QStringLiteral("Cannot create file /x/home.htm");
+        });
+    }
 };
 
 } // namespace
@@ -84,16 +85,25 @@ private slots:
         QCOMPARE(ErrorBox::text(message), shown);
     }
 
+    void errorFromAClickIsShownAndTheLoopGoesOn_data()
+    {
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("returned") << false;
+        QTest::newRow("thrown inside the guard") << true;
+    }
     void errorFromAClickIsShownAndTheLoopGoesOn()
     {
-        ThrowingWidget widget;
+        QFETCH(bool, throws);
+        FailingWidget widget;
+        widget.throws = throws;
         widget.resize(50, 50);
-        UNCHECKED_THROW(QTest::mouseClick(&widget, Qt::LeftButton));
+        QTest::mouseClick(&widget, Qt::LeftButton);
         QCOMPARE(m_shown, QStringList{"Cannot create file /x/home.htm."});
-        UNCHECKED_THROW(QTest::mouseClick(&widget, Qt::LeftButton));
+        QTest::mouseClick(&widget, Qt::LeftButton);
         QCOMPARE(m_shown.size(), 2);
     }
 
+    // The last resort: a throw that no guard caught still reaches the box.
     void errorFromATickIsShownAndTheLoopGoesOn()
     {
         QtScheduler real;

@@ -4,7 +4,8 @@
 
 #include "assets/BuiltInPicture.h"
 #include "dice/Die.h"
-#include "ui/Form1Definition.h"
+#include "assets/SkinPicture.h"
+#include "layout/WindowLayout.h"
 #include "ui/ImageForm.h"
 #include "ui/TForm1.h"
 
@@ -115,8 +116,8 @@ private slots:
     {
         TForm1 form;
         QCOMPARE(form.size(), QSize(460, 460));
-        const QImage picture = BuiltInPicture::read(QString::fromLatin1(Form1Definition::BackgroundPicture));
-        QCOMPARE(form.mask(), ImageForm::opaqueRegion(picture, Form1Definition::TransparentColor));
+        const QImage picture = BuiltInPicture::read(QString::fromLatin1(WindowLayout::BackgroundPicture));
+        QCOMPARE(form.mask(), SkinPicture::opaqueRegion(picture, WindowLayout::TransparentColor));
         QCOMPARE(form.mask().boundingRect(), QRect(1, 1, 458, 458));
     }
 
@@ -195,10 +196,10 @@ private slots:
             << keyed(background, clear) << keyed(background2, clear) << QRect(0, 0, 460, 460) << QRect(100, 0, 260, 60);
         QTest::newRow("title banner, black left out")
             << keyed(plainPixels(":/assets/banner.bmp"), clear) << keyed(plainPixels(":/assets/banner@2x.png"), clear)
-            << Form1Definition::BannerRect << QRect(120, 95, 220, 55);
+            << WindowLayout::BannerRect << QRect(120, 95, 220, 55);
         QTest::newRow("logo, whole")
-            << plainPixels(":/assets/logo.jpg") << plainPixels(":/assets/logo@2x.png") << Form1Definition::LogoRect
-            << Form1Definition::LogoRect.adjusted(10, 10, -10, -10);
+            << plainPixels(":/assets/logo.jpg") << plainPixels(":/assets/logo@2x.png") << WindowLayout::LogoRect
+            << WindowLayout::LogoRect.adjusted(10, 10, -10, -10);
 
         // A die is its face inset by one pixel in a square of its colour.
         auto square = [black](const QImage &face, int scale) {

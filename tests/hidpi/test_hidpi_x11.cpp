@@ -1,8 +1,8 @@
 // The real program on the X screen at two device pixels per pixel: its size,
 // its shape and what it puts on the screen, as the X server sees them.
 #include "assets/BuiltInPicture.h"
-#include "ui/Form1Definition.h"
-#include "ui/ImageForm.h"
+#include "assets/SkinPicture.h"
+#include "layout/WindowLayout.h"
 #include "XClient.h"
 
 #include <QImage>
@@ -100,9 +100,9 @@ private slots:
     void screenShowsNoKeyColourAndNothingOutsideTheDisc()
     {
         const QImage screen = grabScreen();
-        const QImage picture = BuiltInPicture::read(QString::fromLatin1(Form1Definition::BackgroundPicture));
+        const QImage picture = BuiltInPicture::read(QString::fromLatin1(WindowLayout::BackgroundPicture));
         const QRegion disc = QTransform::fromScale(Scale, Scale)
-                                 .map(ImageForm::opaqueRegion(picture, Form1Definition::TransparentColor))
+                                 .map(SkinPicture::opaqueRegion(picture, WindowLayout::TransparentColor))
                                  .translated(m_frame.topLeft());
         int yellow = 0, pink = 0, outsideChanged = 0;
         for (int y = m_frame.top(); y <= m_frame.bottom(); ++y) {

@@ -10,7 +10,6 @@
 #include "ui/Picture.h"
 #include "ui/ShapedButton.h"
 #include "ui/TForm1.h"
-#include "app/Forms.h"
 #include "weblink/Unit2.h"
 
 #include <QApplication>

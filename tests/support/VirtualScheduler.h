@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dice/Scheduler.h"
+#include "base/Scheduler.h"
 
 #include <cstdint>
 #include <vector>

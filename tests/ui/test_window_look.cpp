@@ -4,6 +4,8 @@
 #include "dice/DiceRandom.h"
 #include "dice/Die.h"
 #include "dice/DieFaces.h"
+#include "assets/SkinPicture.h"
+#include "layout/WindowLayout.h"
 #include "ui/Form1Definition.h"
 #include "ui/ImageForm.h"
 #include "ui/Picture.h"
@@ -79,7 +81,7 @@ private slots:
     void shapeKeepsExactlyTheUnkeyedPixels()
     {
         QFETCH(QStringList, rows);
-        const QColor key = Form1Definition::TransparentColor;
+        const QColor key = WindowLayout::TransparentColor;
         QImage picture(int(rows.first().size()), int(rows.size()), QImage::Format_RGB32);
         QRegion expected;
         for (int y = 0; y < picture.height(); ++y) {
@@ -90,7 +92,7 @@ private slots:
                     expected += QRect(x, y, 1, 1);
             }
         }
-        const QRegion shape = ImageForm::opaqueRegion(picture, key);
+        const QRegion shape = SkinPicture::opaqueRegion(picture, key);
         QVERIFY2((shape ^ expected).isEmpty(), qPrintable(QDebug::toString(shape)));
         QCOMPARE(shape.boundingRect(), expected.boundingRect());
     }

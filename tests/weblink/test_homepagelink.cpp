@@ -3,8 +3,8 @@
 #include "TmpfsMount.h"
 
 #include "app/ErrorBox.h"
-#include "app/Forms.h"
 #include "app/TumbleboxApp.h"
+#include "ui/HandlerGuard.h"
 #include "weblink/HomePageLink.h"
 #include "weblink/Unit2.h"
 
@@ -114,7 +114,9 @@ private:
     bool clickInLoop(const QString &folder)
     {
         bool carriedOn = false;
-        QTimer::singleShot(0, this, [this, folder] { HomePageLink::follow(&m_owner, folder); });
+        QTimer::singleShot(0, this, [this, folder] {
+            HandlerGuard::run([this, folder] { return HomePageLink::follow(&m_owner, folder); });
+        });
         QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
         return QTest::qWaitFor([&carriedOn] { return carriedOn; });
     }
@@ -173,7 +175,7 @@ private slots:
             QVERIFY(writeFile(page, existing));
 
         for (int click = 0; click < clicks; ++click)
-            HomePageLink::follow(&m_owner, folder);
+            QCOMPARE(HomePageLink::follow(&m_owner, folder), QString());
 
         QCOMPARE(readFile(page), expectedPage());
         QCOMPARE(readFile(page).size(), 64 + HomePageUrl.size());
@@ -206,7 +208,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString page = folder + QStringLiteral("home.htm");
 
-        HomePageLink::follow(&m_owner, folder);
+        QCOMPARE(HomePageLink::follow(&m_owner, folder), QString());
 
         QCOMPARE(readFile(page), expectedPage());
         QCOMPARE(m_opened.files, QStringList{page});
@@ -324,7 +326,7 @@ private slots:
         QVERIFY(QFile::link(elsewhere + target, page));
         const QStringList untouched = snapshot(elsewhere);
 
-        HomePageLink::follow(&m_owner, folder);
+        QCOMPARE(HomePageLink::follow(&m_owner, folder), QString());
 
         QCOMPARE(snapshot(elsewhere), untouched);
         QVERIFY(!QFileInfo(page).isSymLink());

@@ -1,6 +1,6 @@
 // The running program under X: a real click on the logo writes the page next
 // to the executable and asks the desktop's opener, here a fake xdg-open.
-#include "ui/Form1Definition.h"
+#include "layout/WindowLayout.h"
 #include "weblink/HomePageLink.h"
 
 #include <QDir>
@@ -114,7 +114,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT((window = mainWindow(tumblebox.processId())).has_value(),
                                   "no 460 x 460 window of the program showed (is the art built in?)", 30000);
 
-        const QPoint logo = window->topLeft() + Form1Definition::LogoRect.center();
+        const QPoint logo = window->topLeft() + WindowLayout::LogoRect.center();
         // No --sync: it waits for the pointer to move, forever when it already
         // sits there; the server handles the move before the click anyway.
         xdotool({QStringLiteral("mousemove"), QString::number(logo.x()), QString::number(logo.y()),

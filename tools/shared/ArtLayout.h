@@ -3,7 +3,7 @@
 // Where the pictures end up in the main window, shared by the generator and
 // the checker so both agree on the disc, the key colours and the layout.
 
-#include <QRgb>
+#include "layout/WindowLayout.h"
 
 namespace ArtLayout {
 
@@ -12,20 +12,20 @@ constexpr int BackgroundSize = 460;
 constexpr double DiscCentre = 229.5;
 constexpr double DiscRadius = 229.0;
 
-constexpr int BannerX = 65;
-constexpr int BannerY = 79;
-constexpr int BannerWidth = 334;
-constexpr int BannerHeight = 84;
+constexpr int BannerX = WindowLayout::BannerRect.x();
+constexpr int BannerY = WindowLayout::BannerRect.y();
+constexpr int BannerWidth = WindowLayout::BannerRect.width();
+constexpr int BannerHeight = WindowLayout::BannerRect.height();
 
-constexpr int LogoX = 151;
-constexpr int LogoY = 277;
-constexpr int LogoWidth = 155;
-constexpr int LogoHeight = 151;
+constexpr int LogoX = WindowLayout::LogoRect.x();
+constexpr int LogoY = WindowLayout::LogoRect.y();
+constexpr int LogoWidth = WindowLayout::LogoRect.width();
+constexpr int LogoHeight = WindowLayout::LogoRect.height();
 
 constexpr int DieSize = 64;
 constexpr int IconSize = 32;
 
-constexpr QRgb WindowKey = 0xffffff00; // yellow: outside the window shape
+constexpr QRgb WindowKey = WindowLayout::Yellow; // outside the window shape
 constexpr QRgb BannerKey = 0xff000000; // black: left out when the banner is drawn
 constexpr QRgb DieKey = 0xffff00ff;    // magenta: replaced by the square behind a die
 
