@@ -1,6 +1,8 @@
 // The running program on a real X screen, driven through the X server.
 #include "XClient.h"
 
+#include "layout/WindowLayout.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -20,15 +22,24 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
-void sleepMs(int ms)
-{
-    QTest::qWait(ms);
-}
+using namespace WindowLayout;
+
+// Where the clicks aim, from the program's own layout.
+const QPoint OnDisc = OpenDisc;
+const QPoint OnDie = DiePlaces[0] + QPoint(DieSide / 2, DieSide / 2);
+const QPoint OnRoll = RollRect.center();
+const QPoint OnBanner = BannerRect.center();
+const QPoint OnBannersCorner = BannerRect.topLeft() + QPoint(2, 2); // black, left out when drawn
+const QPoint OnLogo = LogoRect.center();
+const QRect DiceRow(DiePlaces[0], QPoint(std::end(DiePlaces)[-1].x() + DieSide - 1, DiePlaces[0].y() + DieSide - 1));
+
+// A pointer action that must change nothing has no condition to wait for:
+// this long is ample for the program to have handled it.
+constexpr int NothingHappensMs = 150;
 
 QImage diceRow(const XClient &x)
 {
-    const QPoint origin = x.toScreen(QPoint(37, 185));
-    return XClient::grabScreen().copy(QRect(origin, QSize(386, 66)));
+    return XClient::grabScreen().copy(DiceRow.translated(x.geometry().topLeft()));
 }
 
 } // namespace
@@ -42,15 +53,15 @@ private:
     QTemporaryDir m_bin;
     XClient *m_x = nullptr;
 
+    // X delivers the moves and the release in order, so the window has
+    // followed the last move by the time the program reads the release.
     void drag(QPoint fromClient, QPoint travel)
     {
         const QPoint from = m_x->toScreen(fromClient);
         XClient::xdotool({"mousemove", QString::number(from.x()), QString::number(from.y())});
         XClient::xdotool({"mousedown", "1"});
         XClient::xdotool({"mousemove", QString::number(from.x() + travel.x()), QString::number(from.y() + travel.y())});
-        sleepMs(150);
         XClient::xdotool({"mouseup", "1"});
-        sleepMs(150);
     }
 
 private slots:
@@ -85,6 +96,7 @@ private slots:
     {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect frame = m_x->geometry();
+        // The picture's own size, checked apart from the layout.
         QCOMPARE(frame.size(), QSize(460, 460));
         QCOMPARE(frame.center(), screen.center());
     }
@@ -92,6 +104,7 @@ private slots:
     void cornerClicksFallThrough()
     {
         m_backdrop.presses = 0;
+        // Corners of the 460 px square outside the disc, checked apart from the layout.
         for (QPoint corner : {QPoint(2, 2), QPoint(457, 2), QPoint(2, 457), QPoint(457, 457)}) {
             const QPoint at = m_x->toScreen(corner);
             XClient::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
@@ -102,9 +115,10 @@ private slots:
         // Grabbing the corner and pulling does not move the program.
         const QRect before = m_x->geometry();
         drag(QPoint(3, 3), QPoint(60, 60));
+        QTest::qWait(NothingHappensMs);
         QCOMPARE(m_x->geometry(), before);
         // And the disc itself is ours.
-        const QPoint centre = m_x->toScreen(QPoint(230, 265));
+        const QPoint centre = m_x->toScreen(OnDisc);
         XClient::xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y())});
         QCOMPARE(XClient::windowUnderPointer(), m_x->window());
     }
@@ -114,14 +128,15 @@ private slots:
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("travel");
         QTest::addColumn<bool>("moves");
-        QTest::newRow("5 px right stays") << QPoint(230, 265) << QPoint(5, 0) << false;
-        QTest::newRow("5 px diagonal stays") << QPoint(230, 265) << QPoint(-5, 5) << false;
-        QTest::newRow("6 px down moves") << QPoint(230, 265) << QPoint(0, 6) << true;
+        // The tolerance's own numbers, checked apart from the layout.
+        QTest::newRow("5 px right stays") << OnDisc << QPoint(5, 0) << false;
+        QTest::newRow("5 px diagonal stays") << OnDisc << QPoint(-5, 5) << false;
+        QTest::newRow("6 px down moves") << OnDisc << QPoint(0, 6) << true;
         QTest::newRow("long drag moves by the travel") << QPoint(60, 300) << QPoint(-120, 85) << true;
-        QTest::newRow("on the banner never drags") << QPoint(230, 120) << QPoint(90, 70) << false;
-        QTest::newRow("on the banner's black never drags") << QPoint(67, 81) << QPoint(90, 70) << false;
-        QTest::newRow("on the logo never drags") << QPoint(228, 350) << QPoint(-90, 40) << false;
-        QTest::newRow("on a die never drags") << QPoint(70, 218) << QPoint(60, 60) << false;
+        QTest::newRow("on the banner never drags") << OnBanner << QPoint(90, 70) << false;
+        QTest::newRow("on the banner's black never drags") << OnBannersCorner << QPoint(90, 70) << false;
+        QTest::newRow("on the logo never drags") << OnLogo << QPoint(-90, 40) << false;
+        QTest::newRow("on a die never drags") << OnDie << QPoint(60, 60) << false;
     }
     void dragFollowsThePointerPastTheTolerance()
     {
@@ -130,26 +145,25 @@ private slots:
         QFETCH(bool, moves);
         const QRect before = m_x->geometry();
         drag(from, travel);
-        const QRect after = m_x->geometry();
-        QCOMPARE(after.topLeft() - before.topLeft(), moves ? travel : QPoint());
+        if (!moves)
+            QTest::qWait(NothingHappensMs);
+        QTRY_COMPARE(m_x->geometry().topLeft() - before.topLeft(), moves ? travel : QPoint());
     }
 
     void holdingRollTumblesAndReleasingSettles()
     {
         const QImage start = diceRow(*m_x);
-        const QPoint roll = m_x->toScreen(QPoint(107, 349));
+        const QPoint roll = m_x->toScreen(OnRoll);
         XClient::xdotool({"mousemove", QString::number(roll.x()), QString::number(roll.y())});
         XClient::xdotool({"mousedown", "1"});
-        bool changed = false;
-        for (int i = 0; i < 10 && !changed; ++i) {
-            sleepMs(50);
-            changed = diceRow(*m_x) != start;
-        }
+        const bool changed = QTest::qWaitFor([&] { return diceRow(*m_x) != start; }, 500);
         XClient::xdotool({"mouseup", "1"});
         QVERIFY2(changed, "the faces change while ROLL is held");
-        sleepMs(300); // longer than the slowest die's last period
+        // These two are the check itself, not waits: settled once the slowest
+        // die's last period is over, and still for a good while after.
+        QTest::qWait(300);
         const QImage settled = diceRow(*m_x);
-        sleepMs(400);
+        QTest::qWait(400);
         QCOMPARE(diceRow(*m_x), settled);
     }
 };

@@ -2,10 +2,12 @@
 # Starts the program under memcheck on the suite's X screen, rolls, locks,
 # clears and leaves through the menu's Exit; fails on any error memcheck
 # reports outside the suppressed system libraries.
-#   memcheck.sh TUMBLEBOX SUPPRESSIONS
+#   memcheck.sh TUMBLEBOX SUPPRESSIONS POINTS
+# POINTS prints where each element is, from the program's own layout.
 set -euo pipefail
 exe=$1
 supp=$2
+points=$3
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; [[ -n ${KEEP_MEMCHECK:-} ]] || rm -rf "$work"' EXIT
 
@@ -26,17 +28,45 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [[ -n $window ]] || { echo "memcheck: the window never showed"; exit 1; }
-sleep 2
 eval "$(xdotool getwindowgeometry --shell "$window")"
-at() { xdotool mousemove $((X + $1)) $((Y + $2)); }
+point() { "$points" "$1"; }
+at() {
+    local x y
+    read -r x y < <(point "$1")
+    xdotool mousemove $((X + x)) $((Y + y))
+}
+# Polls for up to a minute (memcheck is slow); fails the session with what never came.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 600); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "memcheck: $what never came"
+    exit 1
+}
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort || true; }
+# A visible window of the program's that was not among those given.
+new_window() { comm -13 <(echo "$1") <(windows) | grep -q .; }
+roll_is_red() {
+    local x y
+    read -r x y < <(point roll-fill)
+    import -window root -crop "1x1+$((X + x))+$((Y + y))" -depth 8 txt:- 2>/dev/null | grep -qi "#FF0000"
+}
+wait_for "the first frame" roll_is_red
 
-at 107 349; xdotool mousedown 1; sleep 1.5; xdotool mouseup 1   # roll
+# A person's pace: these sleeps are how long things are held or left, not waits.
+at roll; xdotool mousedown 1; sleep 1.5; xdotool mouseup 1   # roll
 sleep 1
-at 70 218; xdotool click 1                                       # lock a die
-at 107 349; xdotool click 1; sleep 1                             # roll again
-at 353 349; xdotool click 1                                      # clear
-at 230 265; sleep 1.5                                            # let a hint show
-xdotool click 3; sleep 1.5                                       # the menu
+at die; xdotool click 1                                      # lock a die
+at roll; xdotool click 1; sleep 1                            # roll again
+at clear; xdotool click 1                                    # clear
+shown=$(windows)
+at disc; wait_for "the hint" new_window "$shown"             # let a hint show
+shown=$(windows)
+xdotool click 3; wait_for "the menu" new_window "$shown"     # the menu
 # Exit is the menu's second entry, just below the pointer.
 xdotool mousemove_relative 20 32; sleep 0.5; xdotool click 1
 
