@@ -86,7 +86,7 @@ private slots:
         QVERIFY(page.size() > 79);
         QVERIFY(QDir().mkpath(folder));
         const QString program = folder + QStringLiteral("tumblebox");
-        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXECUTABLE), program));
+        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), program));
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
