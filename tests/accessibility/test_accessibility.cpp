@@ -1,5 +1,5 @@
 // What a screen reader learns about the window through Qt's accessibility interfaces.
-#include "VirtualScheduler.h"
+#include "VirtualTimeWindow.h"
 
 #include "dice/Die.h"
 #include "ui/AccessibleElements.h"
@@ -36,7 +36,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private:
-    VirtualTimeGuard *m_time = nullptr;
+    VirtualTimeWindow<TForm1> m_fixture;
     TForm1 *m_form = nullptr;
 
     static QAccessibleInterface *of(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
@@ -50,13 +50,11 @@ private slots:
     void init()
     {
         g_heard.clear();
-        m_time = new VirtualTimeGuard;
-        m_form = new TForm1;
+        m_form = m_fixture.make();
     }
     void cleanup()
     {
-        delete m_form;
-        delete m_time;
+        m_fixture.drop();
     }
 
     void elementsHaveNamesAndRoles_data()
@@ -107,10 +105,10 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Die 2, rolling"));
         QVERIFY(of(m_form->fcShapeBtn1)->state().pressed);
         g_heard.clear();
-        m_time->scheduler.advance(1000); // fifty tumbles, none of them read out
+        m_fixture.clock().advance(1000); // fifty tumbles, none of them read out
         QCOMPARE(heard(die, QAccessible::NameChanged), 0);
         QTest::mouseRelease(m_form->fcShapeBtn1, Qt::LeftButton);
-        m_time->scheduler.advance(100);
+        m_fixture.clock().advance(100);
         QCOMPARE(heard(die, QAccessible::NameChanged), 1);
         QVERIFY(!of(m_form->fcShapeBtn1)->state().pressed);
         const QStringList words{"one", "two", "three", "four", "five", "six"};
@@ -123,7 +121,7 @@ private slots:
         QCOMPARE(m_form->RxDice1->tag(), 0);
         const int face = m_form->RxDice2->value();
         of(m_form->fcShapeBtn1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        m_time->scheduler.advance(100);
+        m_fixture.clock().advance(100);
         QVERIFY(m_form->RxDice2->value() != face);
         QCOMPARE(m_form->fcShapeBtn1->color(), QColor(Qt::red));
         QVERIFY(of(m_form->Image2)->actionInterface()->actionNames().isEmpty());

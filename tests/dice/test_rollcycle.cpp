@@ -1,5 +1,5 @@
 // The roll cycle on the real main window, on virtual time.
-#include "VirtualScheduler.h"
+#include "VirtualTimeWindow.h"
 
 #include "dice/DiceRandom.h"
 #include "dice/Die.h"
@@ -48,11 +48,11 @@ class TestRollCycle : public QObject
     Q_OBJECT
 
 private:
-    VirtualTimeGuard *m_time = nullptr;
+    VirtualTimeWindow<TForm1> m_fixture;
     TForm1 *m_form = nullptr;
     int m_otherTimers = 0; // the window's own, such as the hints'
 
-    VirtualScheduler &clock() { return m_time->scheduler; }
+    VirtualScheduler &clock() { return m_fixture.clock(); }
     ShapedButton *roll() { return m_form->fcShapeBtn1; }
     void press(Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(roll(), button, {}, QPoint(40, 15)); }
     void release(Qt::MouseButton button = Qt::LeftButton) { QTest::mouseRelease(roll(), button, {}, QPoint(40, 15)); }
@@ -73,15 +73,13 @@ private:
 private slots:
     void init()
     {
-        m_time = new VirtualTimeGuard;
-        m_form = new TForm1;
+        m_form = m_fixture.make();
         m_otherTimers = clock().liveTimers();
         DiceRandom::seed(20261222);
     }
     void cleanup()
     {
-        delete m_form;
-        delete m_time;
+        m_fixture.drop();
     }
 
     void startsUnlockedReadingOneToFive()

@@ -1,5 +1,5 @@
 // When balloon hints show and hide, on virtual time, and what they say.
-#include "VirtualScheduler.h"
+#include "VirtualTimeWindow.h"
 
 #include "ui/BalloonHints.h"
 #include "ui/BalloonWindow.h"
@@ -61,10 +61,10 @@ class TestBalloonHints : public QObject
     Q_OBJECT
 
 private:
-    VirtualTimeGuard *m_time = nullptr;
+    VirtualTimeWindow<Table> m_fixture;
     Table *m_table = nullptr;
 
-    VirtualScheduler &clock() { return m_time->scheduler; }
+    VirtualScheduler &clock() { return m_fixture.clock(); }
     void hover(const QString &place) { QTest::mouseMove(m_table, m_table->at(place)); }
     bool showing() const { return m_table->hints->isShowing(); }
     QString shown() const { return showing() ? m_table->hints->balloon()->text() : QString(); }
@@ -72,16 +72,14 @@ private:
 private slots:
     void init()
     {
-        m_time = new VirtualTimeGuard;
-        m_table = new Table;
+        m_table = m_fixture.make();
         m_table->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_table));
         QTest::mouseMove(m_table, m_table->at("outside"));
     }
     void cleanup()
     {
-        delete m_table;
-        delete m_time;
+        m_fixture.drop();
     }
 
     // Each element of the real main window.
@@ -104,7 +102,8 @@ private slots:
     {
         QFETCH(QPoint, where);
         QFETCH(QString, hint);
-        delete std::exchange(m_table, nullptr); // one set of hints at a time
+        m_fixture.dropWindow(); // one set of hints at a time
+        m_table = nullptr;
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,5 +1,5 @@
 // The options menu on the disc, the help box and the way out.
-#include "VirtualScheduler.h"
+#include "VirtualTimeWindow.h"
 
 #include "app/TumbleboxApp.h"
 #include "dice/Die.h"
@@ -53,21 +53,19 @@ class TestOptionsMenu : public QObject
     Q_OBJECT
 
 private:
-    VirtualTimeGuard *m_time = nullptr;
+    VirtualTimeWindow<TForm1> m_fixture;
     TForm1 *m_form = nullptr;
 
 private slots:
     void init()
     {
-        m_time = new VirtualTimeGuard;
-        m_form = new TForm1;
+        m_form = m_fixture.make();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
     void cleanup()
     {
-        delete m_form;
-        delete m_time;
+        m_fixture.drop();
     }
 
     void twoEntriesInOrder()

@@ -2,7 +2,7 @@
 // virtual time, with the window's rules checked after every step.
 //
 // TUMBLEBOX_STORM_SEED replays a failing run; TUMBLEBOX_STORM_STEPS makes it longer.
-#include "VirtualScheduler.h"
+#include "VirtualTimeWindow.h"
 
 #include "dice/DiceRandom.h"
 #include "dice/Die.h"
@@ -52,7 +52,7 @@ class TestStorm : public QObject
     Q_OBJECT
 
 private:
-    VirtualTimeGuard *m_time = nullptr;
+    VirtualTimeWindow<TForm1> m_fixture;
     TForm1 *m_form = nullptr;
     TForm2 *m_form2 = nullptr;
     Opener m_opener;
@@ -140,7 +140,7 @@ private:
         if (!m_down)
             m_grabber = nullptr;
         if (wasHeldOnRoll && !heldOnRoll())
-            m_lastRollRelease = m_time->scheduler.now();
+            m_lastRollRelease = m_fixture.clock().now();
     }
 
     void dismissMenu()
@@ -181,7 +181,7 @@ private:
         ShapedButton *roll = m_form->fcShapeBtn1;
         QVERIFY2((roll->color() == QColor(Qt::white)) == heldOnRoll(), qPrintable("ROLL is white exactly while held: " + where()));
         QVERIFY2(roll->isHeld() == heldOnRoll(), qPrintable("ROLL's idea of the hold is wrong at " + where()));
-        if (!heldOnRoll() && m_time->scheduler.now() - m_lastRollRelease > SlowestPeriod) {
+        if (!heldOnRoll() && m_fixture.clock().now() - m_lastRollRelease > SlowestPeriod) {
             for (Die *die : dice)
                 QVERIFY2(!die->hasTicker() && !die->rotate(),
                          qPrintable(QStringLiteral("%1 rolls with ROLL up at %2").arg(die->objectName(), where())));
@@ -196,8 +196,7 @@ private slots:
                                                                     : QRandomGenerator::global()->generate64();
         qInfo("storm seed %llu", m_seed);
         m_random.seed(m_seed);
-        m_time = new VirtualTimeGuard;
-        m_form = new TForm1;
+        m_form = m_fixture.make();
         m_form2 = new TForm2;
         Form2 = m_form2;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
@@ -210,8 +209,7 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         Form2 = nullptr;
         delete m_form2;
-        delete m_form;
-        delete m_time;
+        m_fixture.drop();
     }
 
     void storm()
@@ -233,7 +231,7 @@ private slots:
             const int action = m_random.bounded(10);
             if (qEnvironmentVariableIsSet("TUMBLEBOX_STORM_TRACE"))
                 qInfo("step %lld: action %d on %s at %d,%d button %d; t=%lld held=%d", m_step, action,
-                      qPrintable(t.widget->objectName()), t.at.x(), t.at.y(), int(button), m_time->scheduler.now(),
+                      qPrintable(t.widget->objectName()), t.at.x(), t.at.y(), int(button), m_fixture.clock().now(),
                       int(m_form->fcShapeBtn1->isHeld()));
             switch (action) {
             case 0:
@@ -262,7 +260,7 @@ private slots:
                 dismissMenu();
                 break;
             default:
-                m_time->scheduler.advance(m_random.bounded(120));
+                m_fixture.clock().advance(m_random.bounded(120));
                 break;
             }
             // Dice only move in virtual time, so lock-and-still faces are checked across this step.
