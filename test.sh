@@ -6,8 +6,8 @@
 # no suppression can name).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/bootstrap.sh" "$root/build/release"
-"$root/scripts/bootstrap.sh" "$root/build/sanitize" -DTUMBLEBOX_SANITIZE=ON
+"$root/scripts/bootstrap.sh" --tests "$root/build/release"
+"$root/scripts/bootstrap.sh" --tests "$root/build/sanitize" -DTUMBLEBOX_SANITIZE=ON
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT

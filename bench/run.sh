@@ -8,10 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 release=$root/build/release
 bench=$root/build/bench
 
-# The program's own set-up installs the toolchain, Qt and Xvfb and builds it.
+# The program's own set-up installs the toolchain and Qt and builds it.
 "$root/scripts/bootstrap.sh" "$release" >&2
 
-"$root/scripts/need-packages.sh" pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev
+"$root/scripts/need-packages.sh" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev
 
 # Same build type, compiler and flags as the program's build.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$release/CMakeCache.txt"; }

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds one build folder.
-#   scripts/bootstrap.sh BUILD_DIR [extra cmake arguments...]
+#   scripts/bootstrap.sh [--tests] BUILD_DIR [extra cmake arguments...]
+# --tests also installs what the test command needs besides building and running.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev x11-utils fonts-dejavu-core)
+if [[ ${1:-} == --tests ]]; then
+    packages+=(xvfb xauth xdotool imagemagick valgrind desktop-file-utils appstream dpkg-dev file
+        weston qt6-wayland)
+    shift
+fi
 build=$1
 shift
 
-"$root/scripts/need-packages.sh" \
-    g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
-    xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core valgrind \
-    desktop-file-utils appstream dpkg-dev file \
-    weston qt6-wayland
+"$root/scripts/need-packages.sh" "${packages[@]}"
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
