@@ -7,10 +7,12 @@
 
 bool ClickTracker::press(const QMouseEvent &event)
 {
-    if (event.button() != Qt::LeftButton)
-        return false;
-    m_pressed = true;
-    return true;
+    const bool left = event.button() == Qt::LeftButton;
+    if (event.type() == QEvent::MouseButtonDblClick)
+        m_pressed = false;
+    else if (left)
+        m_pressed = true;
+    return left;
 }
 
 bool ClickTracker::release(const QMouseEvent &event, const QRect &area)

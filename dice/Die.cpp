@@ -83,8 +83,15 @@ void Die::paintEvent(QPaintEvent *)
 
 void Die::mousePressEvent(QMouseEvent *event)
 {
-    if (!m_click.press(*event))
+    // Other buttons' presses and double-clicks go on to the window behind.
+    if (event->button() != Qt::LeftButton) {
         event->ignore();
+        return;
+    }
+    m_click.press(*event);
+    // Qt hands a double-click on as a press.
+    if (event->type() == QEvent::MouseButtonDblClick)
+        emit doubleClicked();
 }
 
 void Die::mouseReleaseEvent(QMouseEvent *event)
@@ -93,14 +100,4 @@ void Die::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     else if (event->button() != Qt::LeftButton)
         event->ignore();
-}
-
-void Die::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_click.forget();
-    emit doubleClicked();
 }

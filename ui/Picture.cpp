@@ -58,11 +58,6 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-void Picture::mouseDoubleClickEvent(QMouseEvent *)
-{
-    m_click.forget();
-}
-
 void Picture::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();

@@ -36,9 +36,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Every press and double-click is taken here, whatever its button: none
+    // reaches the window behind (Qt hands a double-click on as a press).
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
