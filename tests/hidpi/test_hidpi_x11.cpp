@@ -55,8 +55,9 @@ private slots:
         QVERIFY2(m_x.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env), "the window is mapped");
         m_window = m_x.window();
         m_frame = m_x.geometry();
-        // Painted once ROLL shows red.
-        const QPoint roll = m_frame.topLeft() + QPoint(77, 349) * Scale;
+        // Painted once ROLL shows red, clear of its caption and its rounded corners.
+        const QRect rollRect = WindowLayout::RollRect;
+        const QPoint roll = m_frame.topLeft() + (rollRect.topLeft() + QPoint(rollRect.height(), rollRect.height()) / 2) * Scale;
         QVERIFY(QTest::qWaitFor([&] { return grabScreen().pixelColor(roll) == QColor(Qt::red); }, 15000));
     }
 

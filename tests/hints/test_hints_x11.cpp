@@ -1,5 +1,7 @@
 // The running program on a real X screen: the balloon a hover brings up, the
 // options menu, the help box and Exit, all driven through the X server.
+#include "layout/WindowLayout.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -10,6 +12,7 @@
 namespace {
 
 const QRgb Backdrop = qRgb(0, 128, 128);
+// The balloon's colour, checked apart from the layout.
 const QRgb Yellow = qRgb(255, 255, 0);
 
 QString xdotool(const QStringList &arguments)
@@ -164,7 +167,7 @@ private slots:
 
     void menuHelpAndExit()
     {
-        const QPoint spot = onWindow(QPoint(230, 265));
+        const QPoint spot = onWindow(WindowLayout::OpenDisc);
         pointerTo(spot);
         xdotool({"click", "3"});
         // The menu opens with its corner at the pointer, over the black disc.
