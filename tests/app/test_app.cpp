@@ -4,6 +4,7 @@
 #include "dice/Die.h"
 #include "base/QtScheduler.h"
 #include "ui/HandlerGuard.h"
+#include "ui/Picture.h"
 #include "ui/ShapedButton.h"
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
@@ -12,12 +13,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -101,6 +104,16 @@ private slots:
         QCOMPARE(m_shown, QStringList{"Cannot create file /x/home.htm."});
         QTest::mouseClick(&widget, Qt::LeftButton);
         QCOMPARE(m_shown.size(), 2);
+    }
+
+    // The logo's own handler reports through its guard, with nothing thrown.
+    void errorFromTheLogoReachesTheBox()
+    {
+        TForm1 form;
+        TForm2 *const made = std::exchange(Form2, nullptr); // no page buffer: the link cannot work
+        auto restore = qScopeGuard([made] { Form2 = made; });
+        form.Image1->click();
+        QCOMPARE(m_shown, QStringList{"The page buffer is missing."});
     }
 
     // The last resort: a throw that no guard caught still reaches the box.
