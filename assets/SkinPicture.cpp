@@ -131,6 +131,11 @@ QRegion SkinPicture::opaqueRegion(const QImage &picture, QColor keyColour)
     return region;
 }
 
+QSize SkinPicture::deviceSize(QSize size, qreal ratio)
+{
+    return QSize(qCeil(size.width() * ratio - 1e-6), qCeil(size.height() * ratio - 1e-6));
+}
+
 QImage SkinPicture::forRatio(const QImage &picture, const QImage &doubleSize, qreal ratio)
 {
     if (ratio == 1 || picture.isNull())
@@ -139,8 +144,7 @@ QImage SkinPicture::forRatio(const QImage &picture, const QImage &doubleSize, qr
     const QImage &source = sharper ? doubleSize : picture;
     if (ratio == (sharper ? 2 : 1))
         return source;
-    // Rounded up so the widget's device rectangle is always covered; its clip trims the rest.
-    const QSize device(qCeil(picture.width() * ratio - 1e-6), qCeil(picture.height() * ratio - 1e-6));
+    const QSize device = deviceSize(picture.size(), ratio);
     // Premultiplied, so the left-out pixels lend no colour to their neighbours.
     const QImage smoothable = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                              : QImage::Format_RGB32);

@@ -62,6 +62,9 @@ public:
     // of the two smoothly scaled. Key colours must already be gone, since smoothing
     // blends neighbours.
     static QImage forRatio(const QImage &picture, const QImage &doubleSize, qreal ratio);
+    // A rectangle's size in device pixels, rounded up so the widget's device
+    // rectangle is always covered; its clip trims the rest.
+    static QSize deviceSize(QSize size, qreal ratio);
 
 private:
     QRgb keyOf(const QImage &picture) const;

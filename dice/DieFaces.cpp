@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QPainter>
-#include <QtMath>
 
 namespace {
 constexpr int Inset = 1;
@@ -67,9 +66,8 @@ QPixmap DieFaces::render(int face, const QColor &color, qreal ratio)
         }
     }
     if (ratio != scale) {
-        // Rounded up so the die's device rectangle is always covered; its clip trims the rest.
-        const int side = qCeil(Die::Side * ratio - 1e-6);
-        square = square.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QSize device = SkinPicture::deviceSize(QSize(Die::Side, Die::Side), ratio);
+        square = square.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     square.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(square);
