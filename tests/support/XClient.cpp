@@ -1,5 +1,8 @@
 #include "XClient.h"
 
+#include "layout/WindowLayout.h"
+
+#include <QColor>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -38,13 +41,23 @@ bool XClient::launch(const QString &program, const QStringList &arguments, const
         return false;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 15000 && m_process.state() == QProcess::Running) {
+    while (m_window.isEmpty() && clock.elapsed() < 15000 && m_process.state() == QProcess::Running) {
         const QString found = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_process.processId())});
-        if (!found.isEmpty()) {
+        if (!found.isEmpty())
             m_window = found.split(QLatin1Char('\n')).first();
-            QThread::msleep(200); // let the first paint land before anyone looks
+        else
+            QThread::msleep(20);
+    }
+    if (m_window.isEmpty())
+        return false;
+    // Mapped is not yet painted: the first frame is there once ROLL shows its
+    // red, away from its caption and its rounded corners.
+    const qreal scale = environment.value(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1")).toDouble();
+    const QRect roll = WindowLayout::RollRect;
+    const QPoint inRoll = roll.topLeft() + QPoint(roll.height(), roll.height()) / 2;
+    while (clock.elapsed() < 15000 && m_process.state() == QProcess::Running) {
+        if (grabScreen().pixelColor(geometry().topLeft() + inRoll * scale) == QColor(WindowLayout::RollColor))
             return true;
-        }
         QThread::msleep(20);
     }
     return false;

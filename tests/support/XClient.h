@@ -13,7 +13,7 @@ public:
     XClient();
     ~XClient();
 
-    // Starts the program and waits for its window to be mapped.
+    // Starts the program and waits for its window to be mapped and painted.
     bool launch(const QString &program, const QStringList &arguments = {},
                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     QProcess &process() { return m_process; }
