@@ -5,12 +5,13 @@
 #include "weblink/ShellOpener.h"
 #include "weblink/Unit2.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <climits>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace {
 
@@ -24,12 +25,18 @@ QStringList bufferLines(const QPlainTextEdit &memo)
 
 } // namespace
 
-QString HomePageLink::programFolder()
+QByteArray HomePageLink::programFolder()
 {
-    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    if (!folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
-    return folder;
+    // The kernel's own link gives the name as bytes; decoded to text, a name
+    // that is not UTF-8 would come back as another folder's.
+    QByteArray path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), size_t(path.size()));
+    if (length <= 0 || length >= path.size())
+        return {};
+    path.truncate(length);
+    if (!path.startsWith('/'))
+        return {};
+    return path.left(path.lastIndexOf('/') + 1);
 }
 
 void HomePageLink::follow(QWidget *owner)
@@ -37,7 +44,7 @@ void HomePageLink::follow(QWidget *owner)
     follow(owner, programFolder());
 }
 
-void HomePageLink::follow(QWidget *owner, const QString &folder)
+void HomePageLink::follow(QWidget *owner, const QByteArray &folder)
 {
     // Form2 is made at start-up, before any click can arrive; a missing buffer
     // is a wiring fault, so say so rather than crash on it.
@@ -51,7 +58,9 @@ void HomePageLink::follow(QWidget *owner, const QString &folder)
                              .arg(QLatin1String(HomePageUrl)));
     memo.appendPlainText(QStringLiteral("</HTML>"));
 
-    const QString page = folder + QLatin1String(PageName);
+    // With no folder the page's name alone is given, which PageFile refuses:
+    // the page must never land in some other folder instead.
+    const QByteArray page = folder + PageName;
     PageFile::save(page, bufferLines(memo));
-    ShellOpener::OpenWithShell(owner, page, QString(), folder);
+    ShellOpener::OpenWithShell(owner, page, QByteArray(), folder);
 }

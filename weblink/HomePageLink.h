@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 class QWidget;
 
@@ -13,11 +13,14 @@ public:
     static constexpr const char *HomePageUrl = "http://www.tumblebox.example";
     static constexpr const char *PageName = "home.htm";
 
-    // The folder of the running executable, ending with a separator.
-    static QString programFolder();
+    // The folder of the running executable as the file system names it (bytes,
+    // not necessarily UTF-8), ending with a separator; empty where the system
+    // cannot name it, as for a folder deeper than any path may be.
+    static QByteArray programFolder();
 
     static void follow(QWidget *owner);
     // The same, in another folder (ending with a separator); tests use it for
-    // folders the program cannot write to.
-    static void follow(QWidget *owner, const QString &folder);
+    // folders the program cannot write to. An empty folder is no folder: the
+    // page is not written anywhere.
+    static void follow(QWidget *owner, const QByteArray &folder);
 };

@@ -1,15 +1,26 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
 // A text file saved line by line in single-byte characters, every line ended
-// by CR LF, that is replaced whole or not at all.
+// by CR LF, that is replaced whole or not at all wherever its folder allows.
 class PageFile
 {
 public:
-    // Throws std::runtime_error "Cannot create file <path>" when the file cannot
-    // be made in its place, and "Stream write error" when it was made but not
-    // written in full. Either way a file already there is left as it was.
-    static void save(const QString &path, const QStringList &lines);
+    // The path is the file system's own bytes. Throws std::runtime_error
+    // "Cannot create file <path>" where the file could not be created or
+    // emptied (the path names no folder, the folder is gone, or the user may
+    // write neither the folder nor the file), and "Stream write error" when
+    // the disk took the text but could not keep it. Either way a file already
+    // there is left as it was, except where it had to be written in place
+    // (a folder the user may not write holding a file they may).
+    static void save(const QByteArray &path, const QStringList &lines);
+
+    // Where the names of the temporary files come from: a random draw unless
+    // a test puts in its own, to make a name that is already taken.
+    using NameSource = std::function<QByteArray()>;
+    static void setNameSource(NameSource source);
 };

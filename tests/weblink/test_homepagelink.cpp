@@ -6,10 +6,12 @@
 #include "app/Forms.h"
 #include "app/TumbleboxApp.h"
 #include "weblink/HomePageLink.h"
+#include "weblink/PageFile.h"
 #include "weblink/Unit2.h"
 
 #include <QDesktopServices>
 #include <QDirIterator>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -17,9 +19,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +103,67 @@ bool fillUp(const QString &path)
 }
 
 enum class Fault { FolderInPagesPlace, ReadOnlyFolder, FullDisk, FolderRemoved };
+enum class Owner { Root, User };
+
+// The user that root's tests act as: root may write whatever the mode bits say.
+constexpr uid_t UserId = 65534;
+constexpr gid_t UserGroup = 65534;
+
+uid_t idOf(Owner owner)
+{
+    return owner == Owner::Root ? 0 : UserId;
+}
+
+// Acts as the plain user until destroyed. Only the effective ids change, so
+// root takes its own back afterwards.
+class AsUser
+{
+public:
+    AsUser()
+    {
+        m_groups.resize(::getgroups(0, nullptr));
+        m_groups.resize(std::max(0, ::getgroups(int(m_groups.size()), m_groups.data())));
+        m_active = ::setgroups(0, nullptr) == 0 && ::setegid(UserGroup) == 0 && ::seteuid(UserId) == 0;
+    }
+    ~AsUser()
+    {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(m_groups.size(), m_groups.data()) != 0)
+            std::abort(); // a test process stuck as another user would wreck every later test
+    }
+    bool isActive() const { return m_active; }
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_active = false;
+};
+
+// The child's side of a run in a process of its own: one click of the link,
+// with what the user sees and what the desktop is asked to open on stdout.
+constexpr const char *ChildFolderVariable = "TUMBLEBOX_TEST_LINK_FOLDER";
+
+int runLinkChild(int argc, char *argv[])
+{
+    TumbleboxApp app(argc, argv);
+    TForm2 form2;
+    Form2 = &form2;
+    QWidget owner;
+    OpenRecorder opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    ErrorBox::setPresenter([](const QString &text) {
+        std::printf("shown %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    });
+    const QByteArray folder = qgetenv(ChildFolderVariable);
+    QTimer::singleShot(0, &app, [&owner, folder] { HomePageLink::follow(&owner, folder); });
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    app.exec();
+    for (const QUrl &url : std::as_const(opened.urls))
+        std::printf("opened %s\n", url.toEncoded().constData());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ErrorBox::setPresenter(nullptr);
+    Form2 = nullptr;
+    return 0;
+}
 
 } // namespace
 
@@ -114,7 +183,7 @@ private:
     bool clickInLoop(const QString &folder)
     {
         bool carriedOn = false;
-        QTimer::singleShot(0, this, [this, folder] { HomePageLink::follow(&m_owner, folder); });
+        QTimer::singleShot(0, this, [this, folder] { HomePageLink::follow(&m_owner, QFile::encodeName(folder)); });
         QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
         return QTest::qWaitFor([&carriedOn] { return carriedOn; });
     }
@@ -173,7 +242,7 @@ private slots:
             QVERIFY(writeFile(page, existing));
 
         for (int click = 0; click < clicks; ++click)
-            HomePageLink::follow(&m_owner, folder);
+            HomePageLink::follow(&m_owner, QFile::encodeName(folder));
 
         QCOMPARE(readFile(page), expectedPage());
         QCOMPARE(readFile(page).size(), 64 + HomePageUrl.size());
@@ -206,12 +275,56 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString page = folder + QStringLiteral("home.htm");
 
-        HomePageLink::follow(&m_owner, folder);
+        HomePageLink::follow(&m_owner, QFile::encodeName(folder));
 
         QCOMPARE(readFile(page), expectedPage());
         QCOMPARE(m_opened.files, QStringList{page});
         const QUrl asked = m_opened.urls.value(0);
         QVERIFY(asked.isLocalFile() && !asked.hasQuery() && !asked.hasFragment());
+    }
+
+    // The folder's name is the file system's bytes, UTF-8 or not: the page is
+    // written under exactly those bytes and the opener gets them back from its
+    // URL. In the error box, bytes that are not UTF-8 show as U+FFFD.
+    void folderNamedInBytes_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("a folder name that is not UTF-8") << true;
+        QTest::newRow("such a folder, removed") << false;
+    }
+    void folderNamedInBytes()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff\xfe #%/";
+        const QByteArray page = folder + "home.htm";
+        if (exists)
+            QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        auto removed = qScopeGuard([&] {
+            ::unlink(page.constData());
+            ::rmdir(folder.constData());
+        });
+        bool carriedOn = false;
+        QTimer::singleShot(0, this, [this, folder] { HomePageLink::follow(&m_owner, folder); });
+        QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
+        QVERIFY(QTest::qWaitFor([&carriedOn] { return carriedOn; }));
+
+        if (!exists) {
+            QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file ") + dir.path()
+                                          + QStringLiteral("/bad\ufffd\ufffd #%/home.htm.")});
+            QVERIFY(m_opened.urls.isEmpty());
+            return;
+        }
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+        QFile written;
+        const int fd = ::open(page.constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0 && written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), expectedPage());
+        QCOMPARE(m_opened.urls.size(), 1);
+        const QByteArray asked = m_opened.urls.first().toEncoded();
+        QVERIFY2(asked.startsWith("file:///") && !asked.contains('#') && !asked.contains('?'), asked.constData());
+        QCOMPARE(QByteArray::fromPercentEncoding(asked.mid(7)), page);
     }
 
     void desktopThatCannotOpenThePageIsNotReported()
@@ -261,7 +374,9 @@ private slots:
             break;
         case Fault::ReadOnlyFolder:
             if (::geteuid() != 0) {
+                // A page the user may write would be written in place.
                 QVERIFY(writeFile(page, olderPage));
+                QVERIFY(QFile::setPermissions(page, QFile::ReadOwner));
                 QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
                 break;
             }
@@ -301,6 +416,187 @@ private slots:
         QCOMPARE(readFile(healthy + QStringLiteral("home.htm")), expectedPage());
     }
 
+    // An older home.htm is emptied and rewritten where the user may write it,
+    // and refused where they may not, whatever the folder allows.
+    void existingPage_data()
+    {
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<Owner>("fileOwner");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<Owner>("folderOwner");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the user's own read-only page in their folder") << true << Owner::User << 0444 << Owner::User
+                                                                       << false;
+        QTest::newRow("root's page in the user's folder") << true << Owner::Root << 0644 << Owner::User << false;
+        QTest::newRow("a writable page in a folder the user may not write")
+            << true << Owner::User << 0644 << Owner::Root << true;
+        QTest::newRow("a private page keeps its mode") << false << Owner::Root << 0600 << Owner::Root << true;
+        QTest::newRow("the user's page written by root keeps its owner and mode")
+            << false << Owner::User << 0640 << Owner::User << true;
+    }
+    void existingPage()
+    {
+        QFETCH(bool, asUser);
+        QFETCH(Owner, fileOwner);
+        QFETCH(int, fileMode);
+        QFETCH(Owner, folderOwner);
+        QFETCH(bool, written);
+        if (::geteuid() != 0)
+            QSKIP("Setting owners and acting as another user needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        const QString folder = dir.path() + QStringLiteral("/program/");
+        const QString page = folder + QStringLiteral("home.htm");
+        const QByteArray olderPage = "<HTML>an older page</HTML>\r\n";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(page, olderPage));
+        QCOMPARE(::chown(QFile::encodeName(page).constData(), idOf(fileOwner), idOf(fileOwner)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(page).constData(), mode_t(fileMode)), 0);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), idOf(folderOwner), idOf(folderOwner)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(page).constData(), &before), 0);
+        const QStringList tree = snapshot(folder);
+
+        {
+            std::optional<AsUser> user;
+            if (asUser) {
+                user.emplace();
+                QVERIFY(user->isActive());
+            }
+            QVERIFY(clickInLoop(folder));
+        }
+
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(page).constData(), &after), 0);
+        QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        if (!written) {
+            QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file %1.").arg(page)});
+            QVERIFY(m_opened.files.isEmpty());
+            QCOMPARE(snapshot(folder), tree);
+            return;
+        }
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(page), expectedPage());
+        QCOMPARE(m_opened.files, QStringList{page});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("home.htm")});
+    }
+
+    void temporaryNameAlreadyTakenIsPassedOver()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path() + QLatin1Char('/');
+        const QString page = folder + QStringLiteral("home.htm");
+        QVERIFY(writeFile(folder + QStringLiteral(".taken"), "someone else's"));
+        QByteArrayList names{".taken", ".fresh"};
+        PageFile::setNameSource([&names] { return names.isEmpty() ? QByteArray(".spare") : names.takeFirst(); });
+        auto randomAgain = qScopeGuard([] { PageFile::setNameSource(nullptr); });
+
+        QVERIFY(clickInLoop(folder));
+
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(page), expectedPage());
+        QCOMPARE(m_opened.files, QStringList{page});
+        QCOMPARE(snapshot(folder),
+                 QStringList({QStringLiteral(".taken = someone%20else%27s"),
+                              QStringLiteral("home.htm = ") + QString::fromLatin1(expectedPage().toPercentEncoding())}));
+    }
+
+    // Folders whose page path fits within PATH_MAX, however little room is left.
+    void longFolders_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("folder of 4070 characters") << 4070;
+        QTest::newRow("folder of 4086 characters") << 4086;
+        QTest::newRow("page path of exactly 4095 characters") << 4087;
+    }
+    void longFolders()
+    {
+        QFETCH(int, length);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString folder = dir.path() + QLatin1Char('/');
+        while (folder.size() < length) {
+            const int room = length - int(folder.size()) - 1;
+            // Never leave a last part too short to be a name of its own.
+            const int part = room > 400 ? 200 : room > 200 ? room / 2 : room;
+            folder += QString(part, QLatin1Char('d')) + QLatin1Char('/');
+        }
+        QCOMPARE(folder.size(), length);
+        QVERIFY(QDir().mkpath(folder));
+        const QString page = folder + QStringLiteral("home.htm");
+
+        QVERIFY(clickInLoop(folder));
+
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(page), expectedPage());
+        QCOMPARE(m_opened.files, QStringList{page});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("home.htm")});
+    }
+
+    void unknownFolderIsNoFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto back = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
+
+        QVERIFY(clickInLoop(QString()));
+
+        QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file home.htm.")});
+        QVERIFY(m_opened.files.isEmpty());
+        QCOMPARE(snapshot(dir.path()), QStringList());
+    }
+
+    // The disk takes the page but fails when it is flushed, or the program
+    // dies right then: strace makes the one fsync fail or kills the process
+    // at it, in a child that clicks the link once.
+    void faultsAtWriteBack_data()
+    {
+        QTest::addColumn<QByteArray>("injection");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("the disk reports an error only at write-back")
+            << QByteArray("fsync:error=EIO:when=1") << QByteArray("shown Stream write error.\n");
+        QTest::newRow("the program is killed before the page is in place")
+            << QByteArray("fsync:signal=SIGKILL:when=1") << QByteArray();
+    }
+    void faultsAtWriteBack()
+    {
+        QFETCH(QByteArray, injection);
+        QFETCH(QByteArray, output);
+        QProcess probe;
+        probe.start(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "true"});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("strace cannot trace processes here");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path() + QStringLiteral("/program/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + QStringLiteral("home.htm"), "<HTML>an older page</HTML>\r\n"));
+        const QStringList before = snapshot(folder);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(ChildFolderVariable), folder);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
+                                               "inject=" + QString::fromLatin1(injection),
+                                               QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(120000));
+
+        QCOMPARE(child.readAllStandardOutput(), output);
+        QCOMPARE(snapshot(folder), before);
+    }
+
     // A link named home.htm is replaced by the page itself: writing through it
     // would put the page, or an empty file, wherever the link points.
     void symlinkInThePagesPlace_data()
@@ -324,7 +620,7 @@ private slots:
         QVERIFY(QFile::link(elsewhere + target, page));
         const QStringList untouched = snapshot(elsewhere);
 
-        HomePageLink::follow(&m_owner, folder);
+        HomePageLink::follow(&m_owner, QFile::encodeName(folder));
 
         QCOMPARE(snapshot(elsewhere), untouched);
         QVERIFY(!QFileInfo(page).isSymLink());
@@ -335,6 +631,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet(ChildFolderVariable))
+        return runLinkChild(argc, argv);
     // Before Qt starts a thread: a process with more than one may not unshare.
     TmpfsMount::enterPrivateNamespace();
     TumbleboxApp app(argc, argv);
