@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +63,27 @@ std::optional<QRect> mainWindow(qint64 pid)
             return geometry;
     }
     return std::nullopt;
+}
+
+// The program's visible windows that a window manager would frame, besides
+// the main window: its message boxes. Balloons are override-redirect.
+int dialogsShown(qint64 pid)
+{
+    int dialogs = 0;
+    const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                     QString::number(pid)})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids) {
+        QProcess info;
+        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        info.waitForFinished();
+        const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+        const bool framed = text.contains(QRegularExpression(QStringLiteral("Override Redirect State:\\s+no")));
+        const bool main = text.contains(QRegularExpression(QStringLiteral("Width:\\s+%1\\b").arg(WindowSize.width())))
+                          && text.contains(QRegularExpression(QStringLiteral("Height:\\s+%1\\b").arg(WindowSize.height())));
+        dialogs += framed && !main;
+    }
+    return dialogs;
 }
 
 // A fake xdg-open first on PATH that appends each URL it gets to "opened" beside it.
@@ -285,17 +307,14 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT((window = mainWindow(tumblebox.processId())).has_value(),
                                   "no 460 x 460 window of the program showed (is the art built in?)", 30000);
         const QPoint logo = window->topLeft() + Form1Definition::LogoRect.center();
+        // Off again at once, so the logo's balloon has no time to show.
         xdotool({QStringLiteral("mousemove"), QString::number(logo.x()), QString::number(logo.y()),
-                 QStringLiteral("click"), QStringLiteral("1")});
+                 QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("0"),
+                 QStringLiteral("0")});
 
         // Either the desktop is asked to open something or the error box shows.
-        const auto windowsShown = [&tumblebox] {
-            return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                            QString::number(tumblebox.processId())})
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                .size();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(record).endsWith('\n') || windowsShown() > 1, 20000);
+        const auto boxesShown = [&tumblebox] { return dialogsShown(tumblebox.processId()); };
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(record).endsWith('\n') || boxesShown() > 0, 20000);
         const QByteArrayList asked = readFile(record).split('\n');
         if (reachable) {
             QCOMPARE(asked.size(), 2); // one request, then the final line end
@@ -305,7 +324,7 @@ private slots:
             QCOMPARE(folder.entries(), QByteArrayList({"home.htm", "tumblebox"}));
         } else {
             QCOMPARE(asked, QByteArrayList{QByteArray()});
-            QCOMPARE(windowsShown(), 2); // the main window and the error box
+            QCOMPARE(boxesShown(), 1);
             QCOMPARE(folder.entries(), QByteArrayList{"tumblebox"});
         }
         QCOMPARE(lookAlike.entries(), QByteArrayList{"tumblebox"});
