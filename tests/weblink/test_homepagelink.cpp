@@ -501,7 +501,14 @@ private slots:
         QVERIFY(clickInLoop(folder));
 
         QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
-        QCOMPARE(readFile(page), expectedPage());
+        // Read from the open folder: the page's own path may be too long to open.
+        const int folderFd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folderFd >= 0);
+        QFile written;
+        const int pageFd = ::openat(folderFd, "home.htm", O_RDONLY | O_CLOEXEC);
+        ::close(folderFd);
+        QVERIFY(pageFd >= 0 && written.open(pageFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), expectedPage());
         QCOMPARE(m_opened.files, QStringList{page});
         QCOMPARE(snapshot(folder),
                  QStringList({QStringLiteral(".taken = someone%20else%27s"),
@@ -515,6 +522,9 @@ private slots:
         QTest::newRow("folder of 4070 characters") << 4070;
         QTest::newRow("folder of 4086 characters") << 4086;
         QTest::newRow("page path of exactly 4095 characters") << 4087;
+        // The page is written and handed on; whether a browser can open a
+        // path that long is its own affair.
+        QTest::newRow("page path past PATH_MAX, folder within it") << 4090;
     }
     void longFolders()
     {
@@ -531,11 +541,21 @@ private slots:
         QCOMPARE(folder.size(), length);
         QVERIFY(QDir().mkpath(folder));
         const QString page = folder + QStringLiteral("home.htm");
+        // Read and removed from the open folder: the page's own path may be too long to name.
+        const int folderFd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folderFd >= 0);
+        auto removed = qScopeGuard([folderFd] {
+            ::unlinkat(folderFd, "home.htm", 0);
+            ::close(folderFd);
+        });
 
         QVERIFY(clickInLoop(folder));
 
         QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
-        QCOMPARE(readFile(page), expectedPage());
+        QFile written;
+        const int pageFd = ::openat(folderFd, "home.htm", O_RDONLY | O_CLOEXEC);
+        QVERIFY(pageFd >= 0 && written.open(pageFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), expectedPage());
         QCOMPARE(m_opened.files, QStringList{page});
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("home.htm")});
