@@ -576,45 +576,76 @@ private slots:
         QCOMPARE(snapshot(dir.path()), QStringList());
     }
 
-    // The disk takes the page but fails when it is flushed, or the program
-    // dies right then: strace makes the one fsync fail or kills the process
-    // at it, in a child that clicks the link once.
-    void faultsAtWriteBack_data()
+    // Faults made by strace in a child that clicks the link once: the disk
+    // takes the page but fails when it is flushed, the program dies right
+    // then, or the folder's file system has no unnamed files (as vfat). The
+    // folder's name stands for it in the strace arguments and the output.
+    // Without an older page, the first call that opens anything in the
+    // folder is the one that makes the unnamed file.
+    void injectedFaults_data()
     {
-        QTest::addColumn<QByteArray>("injection");
+        QTest::addColumn<QStringList>("strace");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("olderPage");
         QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<bool>("replaced");
+        const QStringList failedFlush{"-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=1"};
+        const QStringList noUnnamedFiles{"-P", "FOLDER", "-e", "trace=openat", "-e",
+                                         "inject=openat:error=EOPNOTSUPP:when=1"};
         QTest::newRow("the disk reports an error only at write-back")
-            << QByteArray("fsync:error=EIO:when=1") << QByteArray("shown Stream write error.\n");
+            << failedFlush << false << true << QByteArray("shown Stream write error.\n") << false;
         QTest::newRow("the program is killed before the page is in place")
-            << QByteArray("fsync:signal=SIGKILL:when=1") << QByteArray();
+            << QStringList{"-e", "trace=fsync", "-e", "inject=fsync:signal=SIGKILL:when=1"} << false << true
+            << QByteArray() << false;
+        QTest::newRow("a file system without unnamed files")
+            << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true;
+        QTest::newRow("a full disk without unnamed files")
+            << noUnnamedFiles << true << false << QByteArray("shown Stream write error.\n") << false;
     }
-    void faultsAtWriteBack()
+    void injectedFaults()
     {
-        QFETCH(QByteArray, injection);
+        QFETCH(QStringList, strace);
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, olderPage);
         QFETCH(QByteArray, output);
+        QFETCH(bool, replaced);
         QProcess probe;
         probe.start(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "true"});
         if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
             QSKIP("strace cannot trace processes here");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString folder = dir.path() + QStringLiteral("/program/");
+        const QString folder = dir.path() + QStringLiteral("/program");
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeFile(folder + QStringLiteral("home.htm"), "<HTML>an older page</HTML>\r\n"));
+        std::optional<TmpfsMount> disk;
+        if (fullDisk) {
+            disk.emplace(folder, "16k");
+            if (!disk->isMounted())
+                QSKIP(qPrintable(QStringLiteral("A small full disk needs a tmpfs mount: ") + disk->error()));
+        }
+        if (olderPage)
+            QVERIFY(writeFile(folder + QStringLiteral("/home.htm"), "<HTML>an older page</HTML>\r\n"));
+        if (fullDisk)
+            QVERIFY(fillUp(folder + QStringLiteral("/filler")));
         const QStringList before = snapshot(folder);
+        strace.replaceInStrings(QStringLiteral("FOLDER"), folder);
+        output.replace("FOLDER", QFile::encodeName(folder).toPercentEncoding("/"));
 
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(ChildFolderVariable), folder);
+        environment.insert(QLatin1String(ChildFolderVariable), folder + QLatin1Char('/'));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync", "-e",
-                                               "inject=" + QString::fromLatin1(injection),
-                                               QCoreApplication::applicationFilePath()});
+        child.start(QStringLiteral("strace"), QStringList{"-f", "-qq", "-o", "/dev/null"} + strace
+                                                  + QStringList{QCoreApplication::applicationFilePath()});
         QVERIFY(child.waitForFinished(120000));
 
         QCOMPARE(child.readAllStandardOutput(), output);
-        QCOMPARE(snapshot(folder), before);
+        if (replaced)
+            QCOMPARE(snapshot(folder), QStringList{QStringLiteral("home.htm = ")
+                                                   + QString::fromLatin1(expectedPage().toPercentEncoding())});
+        else
+            QCOMPARE(snapshot(folder), before);
     }
 
     // A link named home.htm is replaced by the page itself: writing through it
