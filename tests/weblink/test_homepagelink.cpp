@@ -159,6 +159,7 @@ int runLinkChild(int argc, char *argv[])
     app.exec();
     for (const QUrl &url : std::as_const(opened.urls))
         std::printf("opened %s\n", url.toEncoded().constData());
+    std::fflush(stdout);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ErrorBox::setPresenter(nullptr);
     Form2 = nullptr;
@@ -634,6 +635,9 @@ private slots:
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(ChildFolderVariable), folder + QLatin1Char('/'));
+        // LeakSanitizer cannot run under ptrace; the same code runs leak-checked in-process.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral("strace"), QStringList{"-f", "-qq", "-o", "/dev/null"} + strace
