@@ -140,6 +140,8 @@ private:
 // The child's side of a run in a process of its own: one click of the link,
 // with what the user sees and what the desktop is asked to open on stdout.
 constexpr const char *ChildFolderVariable = "TUMBLEBOX_TEST_LINK_FOLDER";
+// Comma-separated temporary names for the child to try first.
+constexpr const char *ChildNamesVariable = "TUMBLEBOX_TEST_LINK_NAMES";
 
 int runLinkChild(int argc, char *argv[])
 {
@@ -154,6 +156,9 @@ int runLinkChild(int argc, char *argv[])
         std::fflush(stdout);
     });
     const QByteArray folder = qgetenv(ChildFolderVariable);
+    QByteArrayList names = qgetenv(ChildNamesVariable).split(',');
+    if (qEnvironmentVariableIsSet(ChildNamesVariable))
+        PageFile::setNameSource([&names] { return names.isEmpty() ? QByteArray(".spare") : names.takeFirst(); });
     QTimer::singleShot(0, &app, [&owner, folder] { HomePageLink::follow(&owner, folder); });
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     app.exec();
@@ -162,6 +167,7 @@ int runLinkChild(int argc, char *argv[])
     std::fflush(stdout);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ErrorBox::setPresenter(nullptr);
+    PageFile::setNameSource(nullptr);
     Form2 = nullptr;
     return 0;
 }
@@ -520,7 +526,7 @@ private slots:
     void longFolders_data()
     {
         QTest::addColumn<int>("length");
-        QTest::newRow("folder of 4070 characters") << 4070;
+        QTest::newRow("folder of 4078 characters") << 4078;
         QTest::newRow("folder of 4086 characters") << 4086;
         QTest::newRow("page path of exactly 4095 characters") << 4087;
         // The page is written and handed on; whether a browser can open a
@@ -590,18 +596,22 @@ private slots:
         QTest::addColumn<bool>("olderPage");
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("takenName");
         const QStringList failedFlush{"-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=1"};
         const QStringList noUnnamedFiles{"-P", "FOLDER", "-e", "trace=openat", "-e",
                                          "inject=openat:error=EOPNOTSUPP:when=1"};
         QTest::newRow("the disk reports an error only at write-back")
-            << failedFlush << false << true << QByteArray("shown Stream write error.\n") << false;
+            << failedFlush << false << true << QByteArray("shown Stream write error.\n") << false << QString();
         QTest::newRow("the program is killed before the page is in place")
             << QStringList{"-e", "trace=fsync", "-e", "inject=fsync:signal=SIGKILL:when=1"} << false << true
-            << QByteArray() << false;
+            << QByteArray() << false << QString();
         QTest::newRow("a file system without unnamed files")
-            << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true;
+            << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true << QString();
+        QTest::newRow("a taken temporary name on a file system without unnamed files")
+            << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true
+            << QStringLiteral(".taken");
         QTest::newRow("a full disk without unnamed files")
-            << noUnnamedFiles << true << false << QByteArray("shown Stream write error.\n") << false;
+            << noUnnamedFiles << true << false << QByteArray("shown Stream write error.\n") << false << QString();
     }
     void injectedFaults()
     {
@@ -610,6 +620,7 @@ private slots:
         QFETCH(bool, olderPage);
         QFETCH(QByteArray, output);
         QFETCH(bool, replaced);
+        QFETCH(QString, takenName);
         QProcess probe;
         probe.start(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "true"});
         if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
@@ -628,6 +639,8 @@ private slots:
             QVERIFY(writeFile(folder + QStringLiteral("/home.htm"), "<HTML>an older page</HTML>\r\n"));
         if (fullDisk)
             QVERIFY(fillUp(folder + QStringLiteral("/filler")));
+        if (!takenName.isEmpty())
+            QVERIFY(writeFile(folder + QLatin1Char('/') + takenName, "someone else's"));
         const QStringList before = snapshot(folder);
         strace.replaceInStrings(QStringLiteral("FOLDER"), folder);
         output.replace("FOLDER", QFile::encodeName(folder).toPercentEncoding("/"));
@@ -635,6 +648,8 @@ private slots:
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(ChildFolderVariable), folder + QLatin1Char('/'));
+        if (!takenName.isEmpty())
+            environment.insert(QLatin1String(ChildNamesVariable), takenName + QStringLiteral(",.fresh"));
         // LeakSanitizer cannot run under ptrace; the same code runs leak-checked in-process.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
@@ -645,11 +660,13 @@ private slots:
         QVERIFY(child.waitForFinished(120000));
 
         QCOMPARE(child.readAllStandardOutput(), output);
-        if (replaced)
-            QCOMPARE(snapshot(folder), QStringList{QStringLiteral("home.htm = ")
-                                                   + QString::fromLatin1(expectedPage().toPercentEncoding())});
-        else
-            QCOMPARE(snapshot(folder), before);
+        QStringList after = before;
+        if (replaced) {
+            after.removeIf([](const QString &line) { return line.startsWith(QLatin1String("home.htm = ")); });
+            after << QStringLiteral("home.htm = ") + QString::fromLatin1(expectedPage().toPercentEncoding());
+            after.sort();
+        }
+        QCOMPARE(snapshot(folder), after);
     }
 
     // A link named home.htm is replaced by the page itself: writing through it
