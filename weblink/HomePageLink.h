@@ -14,8 +14,8 @@ public:
     static constexpr const char *PageName = "home.htm";
 
     // The folder of the running executable as the file system names it (bytes,
-    // not necessarily UTF-8), ending with a separator; empty where the system
-    // cannot name it, as for a folder deeper than any path may be.
+    // not necessarily UTF-8, and maybe longer than PATH_MAX), ending with a
+    // separator; empty where the system cannot name it.
     static QByteArray programFolder();
 
     static void follow(QWidget *owner);
@@ -23,4 +23,10 @@ public:
     // folders the program cannot write to. An empty folder is no folder: the
     // page is not written anywhere.
     static void follow(QWidget *owner, const QByteArray &folder);
+
+private:
+    // The executable's path from the process's memory map, which names files
+    // past PATH_MAX where the link cannot; '\n' comes escaped as "\012".
+    static QByteArray mappedExecutable();
+    static bool isThisExecutable(const QByteArray &folder, const QByteArray &name);
 };

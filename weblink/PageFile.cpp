@@ -1,5 +1,7 @@
 #include "weblink/PageFile.h"
 
+#include "weblink/FolderPath.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
@@ -103,13 +105,14 @@ void PageFile::save(const QByteArray &path, const QStringList &lines)
         bytes += "\r\n";
     }
 
-    // Everything below works from the open folder, so only the folder's own
-    // path has to fit in one call, and the folder cannot change under us.
+    // Everything below works from the open folder, so neither the page's path
+    // nor the temporary file's has to fit in one call, and the folder cannot
+    // change under us.
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     if (slash < 0 || name.isEmpty())
         cannotCreate(path);
-    const Descriptor folder(::open(path.left(slash + 1).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(FolderPath::open(path.left(slash + 1)));
     if (!folder.isValid())
         cannotCreate(path);
 

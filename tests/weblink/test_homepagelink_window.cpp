@@ -239,19 +239,19 @@ private slots:
     }
 
     // The program's folder as the kernel names it: bytes that are not UTF-8,
-    // or more of them than any path a call takes.
+    // or more of them than any path a call takes. The page lands there and
+    // its full path goes to the opener, even where no browser could open a
+    // path that long.
     void pageStaysInTheProgramsFolder_data()
     {
         QTest::addColumn<QByteArrayList>("parts");
-        QTest::addColumn<bool>("reachable");
         QTest::newRow("a folder name that is not UTF-8, beside its U+FFFD look-alike")
-            << QByteArrayList{"bad\xff\xfe"} << true;
-        QTest::newRow("a folder deeper than PATH_MAX") << QByteArrayList(20, QByteArray(250, 'd')) << false;
+            << QByteArrayList{"bad\xff\xfe"};
+        QTest::newRow("a folder deeper than PATH_MAX") << QByteArrayList(20, QByteArray(250, 'd'));
     }
     void pageStaysInTheProgramsFolder()
     {
         QFETCH(QByteArrayList, parts);
-        QFETCH(bool, reachable);
         QTemporaryDir base;
         QVERIFY(base.isValid());
         const QString fakeBin = base.path() + QStringLiteral("/fakebin/");
@@ -315,18 +315,13 @@ private slots:
         // Either the desktop is asked to open something or the error box shows.
         const auto boxesShown = [&tumblebox] { return dialogsShown(tumblebox.processId()); };
         QTRY_VERIFY_WITH_TIMEOUT(readFile(record).endsWith('\n') || boxesShown() > 0, 20000);
+        QCOMPARE(boxesShown(), 0);
         const QByteArrayList asked = readFile(record).split('\n');
-        if (reachable) {
-            QCOMPARE(asked.size(), 2); // one request, then the final line end
-            QVERIFY2(asked.first().startsWith("file:///"), asked.first().constData());
-            QCOMPARE(QByteArray::fromPercentEncoding(asked.first().mid(7)), folderPath + "home.htm");
-            QCOMPARE(folder.read("home.htm"), expectedPage());
-            QCOMPARE(folder.entries(), QByteArrayList({"home.htm", "tumblebox"}));
-        } else {
-            QCOMPARE(asked, QByteArrayList{QByteArray()});
-            QCOMPARE(boxesShown(), 1);
-            QCOMPARE(folder.entries(), QByteArrayList{"tumblebox"});
-        }
+        QCOMPARE(asked.size(), 2); // one request, then the final line end
+        QVERIFY2(asked.first().startsWith("file:///"), asked.first().constData());
+        QCOMPARE(QByteArray::fromPercentEncoding(asked.first().mid(7)), folderPath + "home.htm");
+        QCOMPARE(folder.read("home.htm"), expectedPage());
+        QCOMPARE(folder.entries(), QByteArrayList({"home.htm", "tumblebox"}));
         QCOMPARE(lookAlike.entries(), QByteArrayList{"tumblebox"});
         QCOMPARE(QFile::exists(QStringLiteral("/home.htm")), rootPageExisted);
         QCOMPARE(rootPage(), rootPageBefore);
