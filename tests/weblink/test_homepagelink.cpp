@@ -472,6 +472,8 @@ private slots:
             if (asUser) {
                 user.emplace();
                 QVERIFY(user->isActive());
+                if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), X_OK, AT_EACCESS) != 0)
+                    QSKIP("The plain user cannot reach the temporary folder (a private TMPDIR?)");
             }
             QVERIFY(clickInLoop(folder));
         }
