@@ -3,10 +3,13 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +90,20 @@ private slots:
         const QRect frame = m_x->geometry();
         QCOMPARE(frame.size(), QSize(460, 460));
         QCOMPARE(frame.center(), screen.center());
+    }
+
+    void windowOffersEveryIconSize()
+    {
+        // Task bars and switchers pick the size they show; one they must scale looks blurred.
+        // xprop reads 250,000 bytes unless told otherwise; all six take about 360,000.
+        const QString icons = XClient::run(QStringLiteral("xprop"), {"-len", "4000000", "-id", m_x->window(), "_NET_WM_ICON"});
+        QList<int> sizes;
+        for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)")).globalMatch(icons)) {
+            QCOMPARE(m.captured(1), m.captured(2));
+            sizes << m.captured(1).toInt();
+        }
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, QList<int>({16, 32, 48, 64, 128, 256}));
     }
 
     void cornerClicksFallThrough()
