@@ -44,6 +44,13 @@ QPixmap WindowIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Sta
     return QPixmap::fromImage(picture);
 }
 
+QPixmap WindowIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
+{
+    if (scale <= 1)
+        return pixmap(size, mode, state);
+    return pixmap((QSizeF(size) / scale).toSize(), mode, state);
+}
+
 QList<QSize> WindowIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 {
     return m_sizes;

@@ -13,6 +13,9 @@ public:
     void addPicture(QSize size, const QString &name);
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    // Qt's X11 window asks for each listed size times the screen's scale, but
+    // window systems count icon sizes in device pixels: it gets the size listed.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;

@@ -92,12 +92,28 @@ private slots:
         QCOMPARE(frame.center(), screen.center());
     }
 
+    void windowOffersEveryIconSize_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("one device pixel per pixel") << 1;
+        // The window system counts icon sizes in device pixels too.
+        QTest::newRow("two device pixels per pixel") << 2;
+    }
     void windowOffersEveryIconSize()
     {
+        QFETCH(int, scale);
+        XClient scaled;
+        QString window = m_x->window();
+        if (scale != 1) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_SCALE_FACTOR", QString::number(scale));
+            QVERIFY(scaled.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env));
+            window = scaled.window();
+        }
         // Task bars and switchers pick the size they show; one they must scale looks blurred.
         // xprop reads 250,000 bytes unless told otherwise; all six take about 360,000.
         const QString text = XClient::run(QStringLiteral("xprop"),
-                                          {"-len", "4000000", "-notype", "-id", m_x->window(), "32c", "_NET_WM_ICON"});
+                                          {"-len", "4000000", "-notype", "-id", window, "32c", "_NET_WM_ICON"});
         const QStringList words = text.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
         QList<quint32> values;
         for (const QString &word : words)
