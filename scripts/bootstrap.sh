@@ -9,7 +9,7 @@ shift
 "$root/scripts/need-packages.sh" \
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core valgrind \
-    desktop-file-utils appstream dpkg-dev file \
+    desktop-file-utils appstream dpkg-dev file lintian \
     weston qt6-wayland strace
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
