@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 bool g_showing = false;
@@ -31,6 +32,8 @@ void ErrorBox::show(const QString &message)
     } else {
         QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
+        // Plain, like the help box's, whatever icons the desktop's style puts on dialog buttons.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
     g_showing = false;

@@ -10,6 +10,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include <array>
+
 namespace WindowLayout {
 
 inline constexpr const char *Title = "Tumblebox";
@@ -26,7 +28,18 @@ inline constexpr int DragTolerance = 5;
 inline constexpr const char *BackgroundPicture = ":/assets/background.bmp";
 inline constexpr const char *BannerPicture = ":/assets/banner.bmp";
 inline constexpr const char *LogoPicture = ":/assets/logo.jpg";
-inline constexpr const char *IconPicture = ":/assets/icon.png";
+struct IconDefinition
+{
+    int size; // the picture's width and height
+    const char *picture;
+};
+// Every size the art comes in, so task bars and switchers need not scale one.
+inline constexpr std::array<IconDefinition, 6> Icons{{{16, ":/assets/icons/16.png"},
+                                                      {32, ":/assets/icons/32.png"},
+                                                      {48, ":/assets/icons/48.png"},
+                                                      {64, ":/assets/icons/64.png"},
+                                                      {128, ":/assets/icons/128.png"},
+                                                      {256, ":/assets/icons/256.png"}}};
 
 inline constexpr const char *BackgroundHint = "Right-Click for Options";
 inline constexpr const char *LogoHint = "Visit us Online!";

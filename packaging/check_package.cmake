@@ -1,9 +1,11 @@
 # Installs the build (MODE=install) or builds the .deb (MODE=deb) into OUT and
-# fails unless exactly the expected files ship.
+# fails unless exactly the expected files ship. MODE=lintian fails on anything
+# lintian reports about the .deb; MODE=purge installs it into a throwaway root,
+# runs the program's own home.htm beside it, purges, and fails on anything left.
 cmake_minimum_required(VERSION 3.25)
 
 set(expected
-    bin/tumblebox
+    games/tumblebox
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
@@ -22,7 +24,50 @@ function(run)
     set(out "${out}" PARENT_SCOPE)
 endfunction()
 
+function(build_deb)
+    run(${CPACK} --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT}")
+    file(GLOB deb "${OUT}/*.deb")
+    set(deb "${deb}" PARENT_SCOPE)
+endfunction()
+
 file(REMOVE_RECURSE "${OUT}")
+if(MODE STREQUAL "lintian")
+    build_deb()
+    # Infos too: lintian files the hardening and stripping tags as infos.
+    execute_process(COMMAND ${LINTIAN} --display-info --fail-on error,warning,info "${deb}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE tags ERROR_VARIABLE errors)
+    if(NOT rc EQUAL 0 OR tags MATCHES "(^|\n)[EWIPX]: ")
+        message(FATAL_ERROR "lintian (${rc}):\n${tags}${errors}")
+    endif()
+    return()
+elseif(MODE STREQUAL "purge")
+    build_deb()
+    set(root "${OUT}/root")
+    file(MAKE_DIRECTORY "${root}/var/lib/dpkg/info" "${root}/var/lib/dpkg/updates")
+    file(TOUCH "${root}/var/lib/dpkg/status")
+    # The maintainer scripts run here, not in a chroot, and find the root in DPKG_ROOT.
+    # The throwaway root has no Qt, so the dependencies cannot be met. dpkg
+    # looks for ldconfig on PATH, and would log to the machine's own log.
+    set(dpkg ${CMAKE_COMMAND} -E env "PATH=$ENV{PATH}:/usr/sbin:/sbin"
+        ${DPKG} --root=${root} --log=${OUT}/dpkg.log
+        --force-script-chrootless --force-not-root --force-depends)
+    run(${dpkg} --install "${deb}")
+    file(GLOB program "${root}/usr/*/tumblebox")
+    if(NOT program)
+        message(FATAL_ERROR "the package installed no program")
+    endif()
+    # What the program writes beside itself when run by someone who may write there.
+    cmake_path(REPLACE_FILENAME program home.htm OUTPUT_VARIABLE page)
+    file(WRITE "${page}" "<html></html>\n")
+    run(${dpkg} --purge tumblebox)
+    file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
+    list(FILTER left EXCLUDE REGEX "^var(/lib(/dpkg(/.*)?)?)?$")
+    if(left)
+        list(JOIN left "\n  " l)
+        message(FATAL_ERROR "left after purge:\n  ${l}")
+    endif()
+    return()
+endif()
 if(MODE STREQUAL "install")
     run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${OUT}/usr")
     file(GLOB_RECURSE shipped RELATIVE "${OUT}/usr" "${OUT}/*")
@@ -37,8 +82,7 @@ if(MODE STREQUAL "install")
         message(FATAL_ERROR "the desktop entry does not name the icon ${APP_ID}")
     endif()
 elseif(MODE STREQUAL "deb")
-    run(${CPACK} --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT}")
-    file(GLOB deb "${OUT}/*.deb")
+    build_deb()
     run(${DPKG_DEB} --contents "${deb}")
     string(REGEX MATCHALL "\\./usr/[^\n]*[^/\n]\n" lines "${out}")
     set(shipped "")

@@ -1,6 +1,5 @@
 #include "ui/TForm1.h"
 
-#include "assets/BuiltInPicture.h"
 #include "dice/Die.h"
 #include "ui/AccessibleElements.h"
 #include "ui/BalloonHints.h"
@@ -11,6 +10,7 @@
 #include "ui/ImageForm.h"
 #include "ui/Picture.h"
 #include "ui/ShapedButton.h"
+#include "ui/WindowIconEngine.h"
 #include "weblink/HomePageLink.h"
 
 #include <QCloseEvent>
@@ -29,7 +29,10 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(Title));
-    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture::read(QString::fromLatin1(IconPicture)))));
+    auto *icon = new WindowIconEngine;
+    for (const IconDefinition &each : Icons)
+        icon->addPicture(QSize(each.size, each.size), QString::fromLatin1(each.picture));
+    setWindowIcon(QIcon(icon));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     QPalette black = palette();

@@ -1,16 +1,27 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A text file saved line by line in single-byte characters, every line ended
-// by CR LF, that is replaced whole or not at all.
+// by CR LF, that is replaced whole or not at all wherever its folder allows.
 class PageFile
 {
 public:
-    // Returns the error, empty when the file was saved: "Cannot create file
-    // <path>" when it cannot be made in its place, "Stream write error" when it
-    // was made but not written in full. Either way a file already there is left
-    // as it was.
-    [[nodiscard]] static QString save(const QString &path, const QStringList &lines);
+    // The path is the file system's own bytes. Returns the error, empty when
+    // the file was saved: "Cannot create file <path>" where the file could not
+    // be created or emptied (the path names no folder, the folder is gone, or
+    // the user may write neither the folder nor the file), and "Stream write
+    // error" when the disk took the text but could not keep it. Either way a
+    // file already there is left as it was, except where it had to be written
+    // in place (a folder the user may not write holding a file they may).
+    [[nodiscard]] static QString save(const QByteArray &path, const QStringList &lines);
+
+    // Where the names of the temporary files come from: a random draw unless
+    // a test puts in its own, to make a name that is already taken.
+    using NameSource = std::function<QByteArray()>;
+    static void setNameSource(NameSource source);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 class QWidget;
 
@@ -9,8 +9,9 @@ class ShellOpener
 {
 public:
     // Returns once the desktop has taken the request; its outcome is not looked
-    // at. The strings are handed on whole, however long or odd: a path cut
-    // short would open the wrong file or none.
-    static void OpenWithShell(QWidget *owner, const QString &document, const QString &parameters,
-                              const QString &folder);
+    // at. The strings are the file system's bytes and are handed on whole,
+    // however long or odd: a path cut short or re-encoded would open the
+    // wrong file or none.
+    static void OpenWithShell(QWidget *owner, const QByteArray &document, const QByteArray &parameters,
+                              const QByteArray &folder);
 };

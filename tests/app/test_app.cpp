@@ -4,6 +4,7 @@
 #include "dice/Die.h"
 #include "base/QtScheduler.h"
 #include "ui/HandlerGuard.h"
+#include "ui/HelpBox.h"
 #include "ui/Picture.h"
 #include "ui/ShapedButton.h"
 #include "ui/TForm1.h"
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,6 +160,38 @@ private slots:
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
         QVERIFY(!ErrorBox::isShowing());
+    }
+
+    void okButtonIsPlainLikeTheHelpBoxs()
+    {
+        // Stands for a desktop whose dialogs put icons on their buttons, as Fusion does on X11.
+        class IconButtonsStyle : public QProxyStyle
+        {
+        public:
+            IconButtonsStyle() : QProxyStyle(QStringLiteral("fusion")) {}
+            int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returned) const override
+            {
+                if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                    return 1;
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+        };
+        const QString styleBefore = QApplication::style()->name();
+        QApplication::setStyle(new IconButtonsStyle);
+        ErrorBox::setPresenter(nullptr);
+        bool errorOkHasIcon = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            errorOkHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ErrorBox::show(QStringLiteral("Stream write error"));
+        const bool helpOkHasIcon = !HelpBox().button(QMessageBox::Ok)->icon().isNull();
+        QApplication::setStyle(styleBefore);
+        QVERIFY(!helpOkHasIcon);
+        QVERIFY(!errorOkHasIcon);
     }
 
     void formsInOrderAndForm2NeverShown()

@@ -12,7 +12,7 @@ private slots:
     void showsTheCommittedFilePixelForPixel_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "icon.png", "dice1.bmp", "dice6.bmp"})
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "icons/16.png", "icons/256.png"})
             QTest::newRow(file) << QString::fromLatin1(file);
     }
     void showsTheCommittedFilePixelForPixel()

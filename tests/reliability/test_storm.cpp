@@ -231,7 +231,7 @@ private slots:
             const int action = m_random.bounded(10);
             if (qEnvironmentVariableIsSet("TUMBLEBOX_STORM_TRACE"))
                 qInfo("step %lld: action %d on %s at %d,%d button %d; t=%lld held=%d", m_step, action,
-                      qPrintable(t.widget->objectName()), t.at.x(), t.at.y(), int(button), m_fixture.clock().now(),
+                      qPrintable(t.widget->objectName()), t.at.x(), t.at.y(), int(button), qint64(m_fixture.clock().now()),
                       int(m_form->fcShapeBtn1->isHeld()));
             switch (action) {
             case 0:

@@ -4,11 +4,14 @@
 #include "layout/WindowLayout.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +102,59 @@ private slots:
         // The picture's own size, checked apart from the layout.
         QCOMPARE(frame.size(), QSize(460, 460));
         QCOMPARE(frame.center(), screen.center());
+    }
+
+    void windowOffersEveryIconSize_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("one device pixel per pixel") << 1;
+        // The window system counts icon sizes in device pixels too.
+        QTest::newRow("two device pixels per pixel") << 2;
+    }
+    void windowOffersEveryIconSize()
+    {
+        QFETCH(int, scale);
+        XClient scaled;
+        QString window = m_x->window();
+        if (scale != 1) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_SCALE_FACTOR", QString::number(scale));
+            QVERIFY(scaled.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env));
+            window = scaled.window();
+        }
+        // Task bars and switchers pick the size they show; one they must scale looks blurred.
+        // xprop reads 250,000 bytes unless told otherwise; all six take about 360,000.
+        const QString text = XClient::run(QStringLiteral("xprop"),
+                                          {"-len", "4000000", "-notype", "-id", window, "32c", "_NET_WM_ICON"});
+        const QStringList words = text.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QList<quint32> values;
+        for (const QString &word : words)
+            values << word.trimmed().toUInt();
+        // Each icon: width, height, then its pixels as non-premultiplied ARGB.
+        QList<int> sizes;
+        for (qsizetype at = 0; at + 2 <= values.size();) {
+            const int width = int(values.at(at)), height = int(values.at(at + 1));
+            QCOMPARE(width, height);
+            QVERIFY(at + 2 + qsizetype(width) * height <= values.size());
+            sizes << width;
+            // The picture drawn for this size, not another one scaled: the same coverage
+            // everywhere, the same colour where it is opaque.
+            const QImage drawn = QImage(QStringLiteral(TUMBLEBOX_ASSETS_DIR "/icons/%1.png").arg(width))
+                                     .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(drawn.size(), QSize(width, height));
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const QRgb shown = values.at(at + 2 + qsizetype(y) * width + x);
+                    const QRgb expected = drawn.pixel(x, y);
+                    QCOMPARE(qAlpha(shown), qAlpha(expected));
+                    if (qAlpha(expected) == 255)
+                        QCOMPARE(shown, expected);
+                }
+            }
+            at += 2 + qsizetype(width) * height;
+        }
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, QList<int>({16, 32, 48, 64, 128, 256}));
     }
 
     void cornerClicksFallThrough()

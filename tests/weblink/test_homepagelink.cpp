@@ -6,10 +6,12 @@
 #include "app/TumbleboxApp.h"
 #include "ui/HandlerGuard.h"
 #include "weblink/HomePageLink.h"
+#include "weblink/PageFile.h"
 #include "weblink/Unit2.h"
 
 #include <QDesktopServices>
 #include <QDirIterator>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -17,9 +19,15 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +103,76 @@ bool fillUp(const QString &path)
 }
 
 enum class Fault { FolderInPagesPlace, ReadOnlyFolder, FullDisk, FolderRemoved };
+enum class Owner { Root, User };
+
+// The user that root's tests act as: root may write whatever the mode bits say.
+constexpr uid_t UserId = 65534;
+constexpr gid_t UserGroup = 65534;
+
+uid_t idOf(Owner owner)
+{
+    return owner == Owner::Root ? 0 : UserId;
+}
+
+// Acts as the plain user until destroyed. Only the effective ids change, so
+// root takes its own back afterwards.
+class AsUser
+{
+public:
+    AsUser()
+    {
+        m_groups.resize(::getgroups(0, nullptr));
+        m_groups.resize(std::max(0, ::getgroups(int(m_groups.size()), m_groups.data())));
+        m_active = ::setgroups(0, nullptr) == 0 && ::setegid(UserGroup) == 0 && ::seteuid(UserId) == 0;
+    }
+    ~AsUser()
+    {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(m_groups.size(), m_groups.data()) != 0)
+            std::abort(); // a test process stuck as another user would wreck every later test
+    }
+    bool isActive() const { return m_active; }
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_active = false;
+};
+
+// The child's side of a run in a process of its own: one click of the link,
+// with what the user sees and what the desktop is asked to open on stdout.
+constexpr const char *ChildFolderVariable = "TUMBLEBOX_TEST_LINK_FOLDER";
+// Comma-separated temporary names for the child to try first.
+constexpr const char *ChildNamesVariable = "TUMBLEBOX_TEST_LINK_NAMES";
+
+int runLinkChild(int argc, char *argv[])
+{
+    TumbleboxApp app(argc, argv);
+    TForm2 form2;
+    Form2 = &form2;
+    QWidget owner;
+    OpenRecorder opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    ErrorBox::setPresenter([](const QString &text) {
+        std::printf("shown %s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    });
+    const QByteArray folder = qgetenv(ChildFolderVariable);
+    QByteArrayList names = qgetenv(ChildNamesVariable).split(',');
+    if (qEnvironmentVariableIsSet(ChildNamesVariable))
+        PageFile::setNameSource([&names] { return names.isEmpty() ? QByteArray(".spare") : names.takeFirst(); });
+    QTimer::singleShot(0, &app, [&owner, folder] {
+        HandlerGuard::run([&owner, folder] { return HomePageLink::follow(&owner, folder); });
+    });
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    app.exec();
+    for (const QUrl &url : std::as_const(opened.urls))
+        std::printf("opened %s\n", url.toEncoded().constData());
+    std::fflush(stdout);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ErrorBox::setPresenter(nullptr);
+    PageFile::setNameSource(nullptr);
+    Form2 = nullptr;
+    return 0;
+}
 
 } // namespace
 
@@ -115,7 +193,7 @@ private:
     {
         bool carriedOn = false;
         QTimer::singleShot(0, this, [this, folder] {
-            HandlerGuard::run([this, folder] { return HomePageLink::follow(&m_owner, folder); });
+            HandlerGuard::run([this, folder] { return HomePageLink::follow(&m_owner, QFile::encodeName(folder)); });
         });
         QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
         return QTest::qWaitFor([&carriedOn] { return carriedOn; });
@@ -175,7 +253,7 @@ private slots:
             QVERIFY(writeFile(page, existing));
 
         for (int click = 0; click < clicks; ++click)
-            QCOMPARE(HomePageLink::follow(&m_owner, folder), QString());
+            QCOMPARE(HomePageLink::follow(&m_owner, QFile::encodeName(folder)), QString());
 
         QCOMPARE(readFile(page), expectedPage());
         QCOMPARE(readFile(page).size(), 64 + HomePageUrl.size());
@@ -208,12 +286,58 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString page = folder + QStringLiteral("home.htm");
 
-        QCOMPARE(HomePageLink::follow(&m_owner, folder), QString());
+        QCOMPARE(HomePageLink::follow(&m_owner, QFile::encodeName(folder)), QString());
 
         QCOMPARE(readFile(page), expectedPage());
         QCOMPARE(m_opened.files, QStringList{page});
         const QUrl asked = m_opened.urls.value(0);
         QVERIFY(asked.isLocalFile() && !asked.hasQuery() && !asked.hasFragment());
+    }
+
+    // The folder's name is the file system's bytes, UTF-8 or not: the page is
+    // written under exactly those bytes and the opener gets them back from its
+    // URL. In the error box, bytes that are not UTF-8 show as U+FFFD.
+    void folderNamedInBytes_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("a folder name that is not UTF-8") << true;
+        QTest::newRow("such a folder, removed") << false;
+    }
+    void folderNamedInBytes()
+    {
+        QFETCH(bool, exists);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff\xfe #%/";
+        const QByteArray page = folder + "home.htm";
+        if (exists)
+            QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        auto removed = qScopeGuard([&] {
+            ::unlink(page.constData());
+            ::rmdir(folder.constData());
+        });
+        bool carriedOn = false;
+        QTimer::singleShot(0, this, [this, folder] {
+            HandlerGuard::run([this, folder] { return HomePageLink::follow(&m_owner, folder); });
+        });
+        QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
+        QVERIFY(QTest::qWaitFor([&carriedOn] { return carriedOn; }));
+
+        if (!exists) {
+            QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file ") + dir.path()
+                                          + QStringLiteral("/bad\ufffd\ufffd #%/home.htm.")});
+            QVERIFY(m_opened.urls.isEmpty());
+            return;
+        }
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+        QFile written;
+        const int fd = ::open(page.constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0 && written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), expectedPage());
+        QCOMPARE(m_opened.urls.size(), 1);
+        const QByteArray asked = m_opened.urls.first().toEncoded();
+        QVERIFY2(asked.startsWith("file:///") && !asked.contains('#') && !asked.contains('?'), asked.constData());
+        QCOMPARE(QByteArray::fromPercentEncoding(asked.mid(7)), page);
     }
 
     void desktopThatCannotOpenThePageIsNotReported()
@@ -263,7 +387,9 @@ private slots:
             break;
         case Fault::ReadOnlyFolder:
             if (::geteuid() != 0) {
+                // A page the user may write would be written in place.
                 QVERIFY(writeFile(page, olderPage));
+                QVERIFY(QFile::setPermissions(page, QFile::ReadOwner));
                 QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
                 break;
             }
@@ -303,6 +429,254 @@ private slots:
         QCOMPARE(readFile(healthy + QStringLiteral("home.htm")), expectedPage());
     }
 
+    // An older home.htm is emptied and rewritten where the user may write it,
+    // and refused where they may not, whatever the folder allows.
+    void existingPage_data()
+    {
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<Owner>("fileOwner");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<Owner>("folderOwner");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the user's own read-only page in their folder") << true << Owner::User << 0444 << Owner::User
+                                                                       << false;
+        QTest::newRow("root's page in the user's folder") << true << Owner::Root << 0644 << Owner::User << false;
+        QTest::newRow("a writable page in a folder the user may not write")
+            << true << Owner::User << 0644 << Owner::Root << true;
+        QTest::newRow("a private page keeps its mode") << false << Owner::Root << 0600 << Owner::Root << true;
+        QTest::newRow("the user's page written by root keeps its owner and mode")
+            << false << Owner::User << 0640 << Owner::User << true;
+    }
+    void existingPage()
+    {
+        QFETCH(bool, asUser);
+        QFETCH(Owner, fileOwner);
+        QFETCH(int, fileMode);
+        QFETCH(Owner, folderOwner);
+        QFETCH(bool, written);
+        if (::geteuid() != 0)
+            QSKIP("Setting owners and acting as another user needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        const QString folder = dir.path() + QStringLiteral("/program/");
+        const QString page = folder + QStringLiteral("home.htm");
+        const QByteArray olderPage = "<HTML>an older page</HTML>\r\n";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(page, olderPage));
+        QCOMPARE(::chown(QFile::encodeName(page).constData(), idOf(fileOwner), idOf(fileOwner)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(page).constData(), mode_t(fileMode)), 0);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), idOf(folderOwner), idOf(folderOwner)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(page).constData(), &before), 0);
+        const QStringList tree = snapshot(folder);
+
+        {
+            std::optional<AsUser> user;
+            if (asUser) {
+                user.emplace();
+                QVERIFY(user->isActive());
+                if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), X_OK, AT_EACCESS) != 0)
+                    QSKIP("The plain user cannot reach the temporary folder (a private TMPDIR?)");
+            }
+            QVERIFY(clickInLoop(folder));
+        }
+
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(page).constData(), &after), 0);
+        QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        if (!written) {
+            QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file %1.").arg(page)});
+            QVERIFY(m_opened.files.isEmpty());
+            QCOMPARE(snapshot(folder), tree);
+            return;
+        }
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+        QCOMPARE(readFile(page), expectedPage());
+        QCOMPARE(m_opened.files, QStringList{page});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("home.htm")});
+    }
+
+    void temporaryNameAlreadyTakenIsPassedOver()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path() + QLatin1Char('/');
+        const QString page = folder + QStringLiteral("home.htm");
+        QVERIFY(writeFile(folder + QStringLiteral(".taken"), "someone else's"));
+        QByteArrayList names{".taken", ".fresh"};
+        PageFile::setNameSource([&names] { return names.isEmpty() ? QByteArray(".spare") : names.takeFirst(); });
+        auto randomAgain = qScopeGuard([] { PageFile::setNameSource(nullptr); });
+
+        QVERIFY(clickInLoop(folder));
+
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+        // Read from the open folder: the page's own path may be too long to open.
+        const int folderFd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folderFd >= 0);
+        QFile written;
+        const int pageFd = ::openat(folderFd, "home.htm", O_RDONLY | O_CLOEXEC);
+        ::close(folderFd);
+        QVERIFY(pageFd >= 0 && written.open(pageFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), expectedPage());
+        QCOMPARE(m_opened.files, QStringList{page});
+        QCOMPARE(snapshot(folder),
+                 QStringList({QStringLiteral(".taken = someone%20else%27s"),
+                              QStringLiteral("home.htm = ") + QString::fromLatin1(expectedPage().toPercentEncoding())}));
+    }
+
+    // Folders whose page path fits within PATH_MAX, however little room is left.
+    void longFolders_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("folder of 4078 characters") << 4078;
+        QTest::newRow("folder of 4086 characters") << 4086;
+        QTest::newRow("page path of exactly 4095 characters") << 4087;
+        // The page is written and handed on; whether a browser can open a
+        // path that long is its own affair.
+        QTest::newRow("page path past PATH_MAX, folder within it") << 4090;
+    }
+    void longFolders()
+    {
+        QFETCH(int, length);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString folder = dir.path() + QLatin1Char('/');
+        while (folder.size() < length) {
+            const int room = length - int(folder.size()) - 1;
+            // Never leave a last part too short to be a name of its own.
+            const int part = room > 400 ? 200 : room > 200 ? room / 2 : room;
+            folder += QString(part, QLatin1Char('d')) + QLatin1Char('/');
+        }
+        QCOMPARE(folder.size(), length);
+        QVERIFY(QDir().mkpath(folder));
+        const QString page = folder + QStringLiteral("home.htm");
+        // Read and removed from the open folder: the page's own path may be too long to name.
+        const int folderFd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folderFd >= 0);
+        auto removed = qScopeGuard([folderFd] {
+            ::unlinkat(folderFd, "home.htm", 0);
+            ::close(folderFd);
+        });
+
+        QVERIFY(clickInLoop(folder));
+
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+        QFile written;
+        const int pageFd = ::openat(folderFd, "home.htm", O_RDONLY | O_CLOEXEC);
+        QVERIFY(pageFd >= 0 && written.open(pageFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), expectedPage());
+        QCOMPARE(m_opened.files, QStringList{page});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("home.htm")});
+    }
+
+    void unknownFolderIsNoFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString workingFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        auto back = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
+
+        QVERIFY(clickInLoop(QString()));
+
+        QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file home.htm.")});
+        QVERIFY(m_opened.files.isEmpty());
+        QCOMPARE(snapshot(dir.path()), QStringList());
+    }
+
+    // Faults made by strace in a child that clicks the link once: the disk
+    // takes the page but fails when it is flushed, the program dies right
+    // then, or the folder's file system has no unnamed files (as vfat). The
+    // folder's name stands for it in the strace arguments and the output.
+    // Without an older page, the first call that opens anything in the
+    // folder is the one that makes the unnamed file.
+    void injectedFaults_data()
+    {
+        QTest::addColumn<QStringList>("strace");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("olderPage");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("takenName");
+        const QStringList failedFlush{"-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=1"};
+        const QStringList noUnnamedFiles{"-P", "FOLDER", "-e", "trace=openat", "-e",
+                                         "inject=openat:error=EOPNOTSUPP:when=1"};
+        QTest::newRow("the disk reports an error only at write-back")
+            << failedFlush << false << true << QByteArray("shown Stream write error.\n") << false << QString();
+        QTest::newRow("the program is killed before the page is in place")
+            << QStringList{"-e", "trace=fsync", "-e", "inject=fsync:signal=SIGKILL:when=1"} << false << true
+            << QByteArray() << false << QString();
+        QTest::newRow("a file system without unnamed files")
+            << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true << QString();
+        QTest::newRow("a taken temporary name on a file system without unnamed files")
+            << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true
+            << QStringLiteral(".taken");
+        QTest::newRow("a full disk without unnamed files")
+            << noUnnamedFiles << true << false << QByteArray("shown Stream write error.\n") << false << QString();
+    }
+    void injectedFaults()
+    {
+        QFETCH(QStringList, strace);
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, olderPage);
+        QFETCH(QByteArray, output);
+        QFETCH(bool, replaced);
+        QFETCH(QString, takenName);
+        QProcess probe;
+        probe.start(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "true"});
+        if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            QSKIP("strace cannot trace processes here");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path() + QStringLiteral("/program");
+        QVERIFY(QDir().mkpath(folder));
+        std::optional<TmpfsMount> disk;
+        if (fullDisk) {
+            disk.emplace(folder, "16k");
+            if (!disk->isMounted())
+                QSKIP(qPrintable(QStringLiteral("A small full disk needs a tmpfs mount: ") + disk->error()));
+        }
+        if (olderPage)
+            QVERIFY(writeFile(folder + QStringLiteral("/home.htm"), "<HTML>an older page</HTML>\r\n"));
+        if (fullDisk)
+            QVERIFY(fillUp(folder + QStringLiteral("/filler")));
+        if (!takenName.isEmpty())
+            QVERIFY(writeFile(folder + QLatin1Char('/') + takenName, "someone else's"));
+        const QStringList before = snapshot(folder);
+        strace.replaceInStrings(QStringLiteral("FOLDER"), folder);
+        output.replace("FOLDER", QFile::encodeName(folder).toPercentEncoding("/"));
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(ChildFolderVariable), folder + QLatin1Char('/'));
+        if (!takenName.isEmpty())
+            environment.insert(QLatin1String(ChildNamesVariable), takenName + QStringLiteral(",.fresh"));
+        // LeakSanitizer cannot run under ptrace; the same code runs leak-checked in-process.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral("strace"), QStringList{"-f", "-qq", "-o", "/dev/null"} + strace
+                                                  + QStringList{QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(120000));
+
+        QCOMPARE(child.readAllStandardOutput(), output);
+        QStringList after = before;
+        if (replaced) {
+            after.removeIf([](const QString &line) { return line.startsWith(QLatin1String("home.htm = ")); });
+            after << QStringLiteral("home.htm = ") + QString::fromLatin1(expectedPage().toPercentEncoding());
+            after.sort();
+        }
+        QCOMPARE(snapshot(folder), after);
+    }
+
     // A link named home.htm is replaced by the page itself: writing through it
     // would put the page, or an empty file, wherever the link points.
     void symlinkInThePagesPlace_data()
@@ -326,7 +700,7 @@ private slots:
         QVERIFY(QFile::link(elsewhere + target, page));
         const QStringList untouched = snapshot(elsewhere);
 
-        QCOMPARE(HomePageLink::follow(&m_owner, folder), QString());
+        QCOMPARE(HomePageLink::follow(&m_owner, QFile::encodeName(folder)), QString());
 
         QCOMPARE(snapshot(elsewhere), untouched);
         QVERIFY(!QFileInfo(page).isSymLink());
@@ -337,6 +711,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet(ChildFolderVariable))
+        return runLinkChild(argc, argv);
     // Before Qt starts a thread: a process with more than one may not unshare.
     TmpfsMount::enterPrivateNamespace();
     TumbleboxApp app(argc, argv);

@@ -6,12 +6,21 @@
 #include <QDir>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +63,106 @@ std::optional<QRect> mainWindow(qint64 pid)
             return geometry;
     }
     return std::nullopt;
+}
+
+// The program's visible windows that a window manager would frame, besides
+// the main window: its message boxes. Balloons are override-redirect.
+int dialogsShown(qint64 pid)
+{
+    int dialogs = 0;
+    const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                     QString::number(pid)})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids) {
+        QProcess info;
+        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        info.waitForFinished();
+        const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+        const bool framed = text.contains(QRegularExpression(QStringLiteral("Override Redirect State:\\s+no")));
+        const bool main = text.contains(QRegularExpression(QStringLiteral("Width:\\s+%1\\b").arg(WindowSize.width())))
+                          && text.contains(QRegularExpression(QStringLiteral("Height:\\s+%1\\b").arg(WindowSize.height())));
+        dialogs += framed && !main;
+    }
+    return dialogs;
+}
+
+// A fake xdg-open first on PATH that appends each URL it gets to "opened" beside it.
+bool makeRecordingOpener(const QString &fakeBin)
+{
+    QFile opener(fakeBin + QStringLiteral("xdg-open"));
+    return QDir().mkpath(fakeBin) && opener.open(QIODevice::WriteOnly)
+           && opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/opened\"\n") > 0
+           && opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Folder names are bytes to the kernel, and a path may be deeper than any one
+// call takes, so these walk a folder at a time from an open folder.
+class Folder
+{
+public:
+    Folder(int parent, const QByteArray &name, bool create)
+    {
+        if (create)
+            ::mkdirat(parent, name.constData(), 0755);
+        m_fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~Folder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+    int fd() const { return m_fd; }
+
+    bool write(const char *name, const QByteArray &bytes, mode_t mode) const
+    {
+        const int file = ::openat(m_fd, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+        const bool whole = file >= 0 && ::write(file, bytes.constData(), bytes.size()) == bytes.size();
+        return ::close(file) == 0 && whole;
+    }
+    QByteArray read(const char *name) const
+    {
+        QByteArray bytes;
+        const int file = ::openat(m_fd, name, O_RDONLY | O_CLOEXEC);
+        char buffer[4096];
+        for (ssize_t got; file >= 0 && (got = ::read(file, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, got);
+        if (file >= 0)
+            ::close(file);
+        return bytes;
+    }
+    QByteArrayList entries() const
+    {
+        QByteArrayList names;
+        DIR *list = ::fdopendir(::dup(m_fd));
+        while (const dirent *entry = list ? ::readdir(list) : nullptr)
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << entry->d_name;
+        if (list)
+            ::closedir(list);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Empties the folder, however deep, for names no path can reach.
+    void clear() const
+    {
+        for (const QByteArray &name : entries()) {
+            if (::unlinkat(m_fd, name.constData(), 0) == 0)
+                continue;
+            Folder(m_fd, name, false).clear();
+            ::unlinkat(m_fd, name.constData(), AT_REMOVEDIR);
+        }
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The page in the root folder, where a program that loses its folder writes it.
+QByteArray rootPage()
+{
+    return readFile(QStringLiteral("/home.htm"));
 }
 
 } // namespace
@@ -126,6 +235,96 @@ private slots:
         QCOMPARE(QUrl::fromEncoded(asked.first()).toLocalFile(), page);
         QCOMPARE(readFile(page), expectedPage());
         QVERIFY(!QFile::exists(elsewhere + QStringLiteral("/home.htm")));
+        QCOMPARE(tumblebox.state(), QProcess::Running);
+    }
+
+    // The program's folder as the kernel names it: bytes that are not UTF-8,
+    // or more of them than any path a call takes. The page lands there and
+    // its full path goes to the opener, even where no browser could open a
+    // path that long.
+    void pageStaysInTheProgramsFolder_data()
+    {
+        QTest::addColumn<QByteArrayList>("parts");
+        QTest::newRow("a folder name that is not UTF-8, beside its U+FFFD look-alike")
+            << QByteArrayList{"bad\xff\xfe"};
+        QTest::newRow("a folder deeper than PATH_MAX") << QByteArrayList(20, QByteArray(250, 'd'));
+    }
+    void pageStaysInTheProgramsFolder()
+    {
+        QFETCH(QByteArrayList, parts);
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString fakeBin = base.path() + QStringLiteral("/fakebin/");
+        QVERIFY(makeRecordingOpener(fakeBin));
+        const QString record = fakeBin + QStringLiteral("opened");
+
+        // The look-alike is where a name decoded to text and encoded again leads.
+        const Folder top(AT_FDCWD, QFile::encodeName(base.path()), false);
+        auto emptied = qScopeGuard([&top] { top.clear(); });
+        const Folder lookAlike(top.fd(), "bad\xef\xbf\xbd\xef\xbf\xbd", true);
+        QVERIFY(lookAlike.write("tumblebox", "not the program", 0755));
+        std::vector<std::unique_ptr<Folder>> chain;
+        QByteArray folderPath = QFile::encodeName(base.path()) + '/';
+        for (const QByteArray &part : std::as_const(parts)) {
+            chain.push_back(std::make_unique<Folder>(chain.empty() ? top.fd() : chain.back()->fd(), part, true));
+            QVERIFY(chain.back()->fd() >= 0);
+            folderPath += part + '/';
+        }
+        const Folder &folder = *chain.back();
+        QVERIFY(folder.write("tumblebox", readFile(QStringLiteral(TUMBLEBOX_EXE)), 0755));
+        const QByteArray rootPageBefore = rootPage();
+        const bool rootPageExisted = QFile::exists(QStringLiteral("/home.htm"));
+        auto clearRoot = qScopeGuard([rootPageExisted] {
+            if (!rootPageExisted)
+                QFile::remove(QStringLiteral("/home.htm")); // left by a program that lost its folder
+        });
+
+        const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
+        const QString runtime = base.path() + QStringLiteral("/runtime");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), fakeBin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Started through the open folder: neither name can be given as one path.
+        const int reach = ::dup(folder.fd());
+        QVERIFY(reach >= 0);
+        auto closeReach = qScopeGuard([reach] { ::close(reach); });
+        QProcess tumblebox;
+        tumblebox.setProcessEnvironment(environment);
+        tumblebox.setWorkingDirectory(elsewhere);
+        tumblebox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tumblebox.start(QStringLiteral("/proc/self/fd/%1/tumblebox").arg(reach), {});
+        QVERIFY2(tumblebox.waitForStarted(), qPrintable(tumblebox.errorString()));
+        auto stop = qScopeGuard([&tumblebox] {
+            tumblebox.kill();
+            tumblebox.waitForFinished();
+        });
+
+        std::optional<QRect> window;
+        QTRY_VERIFY2_WITH_TIMEOUT((window = mainWindow(tumblebox.processId())).has_value(),
+                                  "no 460 x 460 window of the program showed (is the art built in?)", 30000);
+        const QPoint logo = window->topLeft() + WindowLayout::LogoRect.center();
+        // Off again at once, so the logo's balloon has no time to show.
+        xdotool({QStringLiteral("mousemove"), QString::number(logo.x()), QString::number(logo.y()),
+                 QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("0"),
+                 QStringLiteral("0")});
+
+        // Either the desktop is asked to open something or the error box shows.
+        const auto boxesShown = [&tumblebox] { return dialogsShown(tumblebox.processId()); };
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(record).endsWith('\n') || boxesShown() > 0, 20000);
+        QCOMPARE(boxesShown(), 0);
+        const QByteArrayList asked = readFile(record).split('\n');
+        QCOMPARE(asked.size(), 2); // one request, then the final line end
+        QVERIFY2(asked.first().startsWith("file:///"), asked.first().constData());
+        QCOMPARE(QByteArray::fromPercentEncoding(asked.first().mid(7)), folderPath + "home.htm");
+        QCOMPARE(folder.read("home.htm"), expectedPage());
+        QCOMPARE(folder.entries(), QByteArrayList({"home.htm", "tumblebox"}));
+        QCOMPARE(lookAlike.entries(), QByteArrayList{"tumblebox"});
+        QCOMPARE(QFile::exists(QStringLiteral("/home.htm")), rootPageExisted);
+        QCOMPARE(rootPage(), rootPageBefore);
         QCOMPARE(tumblebox.state(), QProcess::Running);
     }
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// A folder named by a path of any length. The kernel takes at most PATH_MAX
+// bytes in one path, but a folder may lie deeper: such a path is walked a
+// name at a time from the last folder opened.
+class FolderPath
+{
+public:
+    // An O_PATH descriptor of the folder (close-on-exec), or -1 with errno set.
+    static int open(const QByteArray &path);
+};
