@@ -146,8 +146,8 @@ QImage SkinPicture::forRatio(const QImage &picture, const QImage &doubleSize, qr
         return source;
     const QSize device = deviceSize(picture.size(), ratio);
     // Premultiplied, so the left-out pixels lend no colour to their neighbours.
-    const QImage smoothable = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                             : QImage::Format_RGB32);
+    const QImage smoothable
+        = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return smoothable.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

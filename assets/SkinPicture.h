@@ -32,8 +32,7 @@ public:
                 Edge edge = Edge::Smoothed);
     // Reads the file (built in or not); its twin beside it (see doubleSizeName)
     // is read when first needed.
-    static SkinPicture fromFile(const QString &fileName, Key key, QColor keyColour = {},
-                                Edge edge = Edge::Smoothed);
+    static SkinPicture fromFile(const QString &fileName, Key key, QColor keyColour = {}, Edge edge = Edge::Smoothed);
 
     bool isNull() const { return m_picture.isNull(); }
     QSize size() const { return m_picture.size(); }

@@ -1,8 +1,8 @@
 #include "dice/Die.h"
 
+#include "base/Scheduler.h"
 #include "dice/DiceRandom.h"
 #include "dice/DieFaces.h"
-#include "base/Scheduler.h"
 
 #include <QMouseEvent>
 #include <QPainter>

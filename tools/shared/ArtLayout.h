@@ -25,7 +25,8 @@ constexpr int LogoHeight = WindowLayout::LogoRect.height();
 constexpr int DieSize = 64;
 constexpr int IconSize = 32;
 
-constexpr QRgb WindowKey = WindowLayout::Yellow; // outside the window shape
+// Outside the window's shape.
+constexpr QRgb WindowKey = WindowLayout::Yellow;
 constexpr QRgb BannerKey = 0xff000000; // black: left out when the banner is drawn
 constexpr QRgb DieKey = 0xffff00ff;    // magenta: replaced by the square behind a die
 
