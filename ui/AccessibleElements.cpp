@@ -6,6 +6,7 @@
 #include "ui/AccessibleDie.h"
 #include "ui/AccessiblePicture.h"
 #include "ui/Announcer.h"
+#include "ui/AtSpiStates.h"
 #include "ui/BalloonWindow.h"
 #include "ui/Form1Definition.h"
 #include "ui/Picture.h"
@@ -115,7 +116,11 @@ void AccessibleElements::watch(Die *die)
 
 void AccessibleElements::watch(ShapedButton *button)
 {
-    auto pressedChanged = [button] { announceState(button, [](QAccessible::State &s) { s.pressed = true; }); };
+    auto pressedChanged = [button] {
+        announceState(button, [](QAccessible::State &s) { s.pressed = true; });
+        if (!g_listener && QAccessible::isActive())
+            AtSpiStates::changed(QAccessible::queryAccessibleInterface(button), QStringLiteral("pressed"), button->isHeld());
+    };
     QObject::connect(button, &ShapedButton::mouseDown, button, pressedChanged);
     QObject::connect(button, &ShapedButton::mouseUp, button, pressedChanged);
 }
