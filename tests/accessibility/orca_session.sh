@@ -55,17 +55,17 @@ export SPEECHD_CMD=/bin/false
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
 pids=()
+# One at a time, the program first and the buses last, so that Orca can still
+# leave in good order.
 finish() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; --i)); do
+        kill "${pids[i]}" 2>/dev/null || continue
         for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
+            kill -0 "${pids[i]}" 2>/dev/null || break
             sleep 0.1
         done
-        kill -9 "$pid" 2>/dev/null || true
+        kill -9 "${pids[i]}" 2>/dev/null || true
     done
 }
 trap finish EXIT
@@ -198,28 +198,20 @@ expect "All dice unlocked."
 [[ $(said_since | wc -l) == 1 ]] || fail "CLEAR was told more than once: $(said_since)"
 
 # The help box, from the disc's menu, which opens at the pointer with Help as
-# its first entry. The box's activation and its button's focus reach Orca at
-# once; when Orca takes the focus first it names only the button, and the box
-# is opened again. (A closed box has lost its name by the time Orca logs it.)
+# its first entry.
 since_mark_logged() { tail -n +$((start + 1)) "$log" | grep -aF -- "$1" >/dev/null; }
+mark; move_to disc; xdotool click 3
+until_true 10 since_mark_logged "state-changed:showing for [popup menu | ] in [application | Tumblebox] (1," ||
+    fail "the menu never showed"
+# Orca takes the window under a press for the active one and then ignores its
+# activation: let Orca handle the press before the release opens the box.
+mark; xdotool mousemove_relative 20 10 mousedown 1
+until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT mouse:button:1p" || fail "Orca missed the press"
+xdotool mouseup 1
 help_read() {
     tail -n +$((start + 1)) "$log" | grep -a -A1 "SPEECH OUTPUT: 'Click ROLL to roll dice\.$" |
         grep -aE "^ +Hold ROLL to roll dice longer\.$" >/dev/null
 }
-box_told() { help_read || heard "OK push button."; }
-for attempt in 1 2 3 4 5; do
-    mark; move_to disc; xdotool click 3
-    until_true 10 since_mark_logged "state-changed:showing for [popup menu | ] in [application | Tumblebox] (1," ||
-        fail "the menu never showed"
-    mark; xdotool mousemove_relative 20 10 click 1
-    until_true 10 box_told || fail "Orca said nothing of the help box"
-    ! said_since | grep -F "roll dice.Hold" >/dev/null || fail "the help box was read as one run-on line"
-    help_read && break
-    echo "orca: Orca named only the help box's button (attempt $attempt)"
-    xdotool key Return
-    until_true 10 since_mark_logged "state-changed:showing for [alert | ] in [application | Tumblebox] (0," ||
-        fail "the help box did not close"
-done
-help_read || fail "expected the help box read line by line"
+until_true 10 help_read || fail "expected the help box read line by line"
 echo "orca: heard the help box line by line:"
 tail -n +$((start + 1)) "$log" | grep -a -A5 "SPEECH OUTPUT: 'Click ROLL" | sed -E "s/^[0-9:. -]*SPEECH OUTPUT: '/  /; s/^ +/  /; s/'\{.*$//"
