@@ -118,8 +118,10 @@ void AccessibleElements::watch(ShapedButton *button)
 {
     auto pressedChanged = [button] {
         announceState(button, [](QAccessible::State &s) { s.pressed = true; });
-        if (!g_listener && QAccessible::isActive())
-            AtSpiStates::changed(QAccessible::queryAccessibleInterface(button), QStringLiteral("pressed"), button->isHeld());
+        if (!g_listener && QAccessible::isActive()) {
+            AtSpiStates::changed(QAccessible::queryAccessibleInterface(button), QStringLiteral("pressed"),
+                                 button->isHeld());
+        }
     };
     QObject::connect(button, &ShapedButton::mouseDown, button, pressedChanged);
     QObject::connect(button, &ShapedButton::mouseUp, button, pressedChanged);
