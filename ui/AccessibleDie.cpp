@@ -19,13 +19,18 @@ QString AccessibleDie::faceWord(int face)
     return QString::fromLatin1(words[qBound(1, face, 6) - 1]);
 }
 
+QString AccessibleDie::placeAndFace(const Die *die)
+{
+    // Reading out every tumble would drown the reader; the face is told once it is still.
+    return die->accessibleName() + QStringLiteral(", ")
+           + (die->hasTicker() ? QStringLiteral("rolling") : faceWord(die->value()));
+}
+
 QString AccessibleDie::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name)
         return QAccessibleWidget::text(t);
-    // Reading out every tumble would drown the reader; the face is told once it is still.
-    QString name = die()->accessibleName() + QStringLiteral(", ")
-                   + (die()->hasTicker() ? QStringLiteral("rolling") : faceWord(die()->value()));
+    QString name = placeAndFace(die());
     if (die()->tag() == WindowLayout::Locked)
         name += QStringLiteral(", locked");
     return name;

@@ -17,6 +17,8 @@ public:
     void doAction(const QString &actionName) override;
 
     static QString faceWord(int face);
+    // "Die 3, five", or "Die 3, rolling" while it tumbles: where it is and what it shows.
+    static QString placeAndFace(const Die *die);
 
 private:
     Die *die() const;

@@ -1,13 +1,20 @@
 #include "ui/AccessibleElements.h"
 
 #include "dice/Die.h"
+#include "ui/AccessibleBalloon.h"
 #include "ui/AccessibleButton.h"
 #include "ui/AccessibleDie.h"
 #include "ui/AccessiblePicture.h"
+#include "ui/Announcer.h"
+#include "ui/AtSpiStates.h"
+#include "ui/BalloonWindow.h"
+#include "ui/Form1Definition.h"
 #include "ui/Picture.h"
 #include "ui/ShapedButton.h"
+#include "ui/TForm1.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 namespace {
 
@@ -35,6 +42,31 @@ void announceState(QObject *object, void (*mark)(QAccessible::State &))
     send(&event);
 }
 
+void tell(Announcer *line, const QString &news)
+{
+    line->note()->setAccessibleName(news);
+    announce(line->note(), QAccessible::ObjectShow);
+}
+
+QString lockNews(const Die *die)
+{
+    return AccessibleDie::placeAndFace(die)
+           + (die->tag() == WindowLayout::Locked ? QStringLiteral(", locked") : QStringLiteral(", unlocked"));
+}
+
+// The faces left to right, once no die tumbles or settles any more.
+void tellFacesOnceStill(Announcer *line, const TForm1 *form)
+{
+    QStringList faces;
+    for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
+        const Die *die = form->*definition.element;
+        if (die->hasTicker())
+            return;
+        faces << AccessibleDie::faceWord(die->value());
+    }
+    tell(line, QStringLiteral("Dice: ") + faces.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 void AccessibleElements::setListener(Listener listener)
@@ -50,6 +82,12 @@ QAccessibleInterface *AccessibleElements::create(const QString &, QObject *objec
         return new AccessibleButton(button);
     if (auto *picture = qobject_cast<Picture *>(object))
         return new AccessiblePicture(picture);
+    if (auto *balloon = qobject_cast<BalloonWindow *>(object))
+        return new AccessibleBalloon(balloon);
+    if (auto *line = qobject_cast<Announcer *>(object))
+        return new QAccessibleWidget(line, QAccessible::StatusBar);
+    if (auto *line = qobject_cast<Announcer *>(object->parent()); line && object == line->note())
+        return new QAccessibleWidget(line->note(), QAccessible::Notification);
     return nullptr;
 }
 
@@ -78,7 +116,30 @@ void AccessibleElements::watch(Die *die)
 
 void AccessibleElements::watch(ShapedButton *button)
 {
-    auto pressedChanged = [button] { announceState(button, [](QAccessible::State &s) { s.pressed = true; }); };
+    auto pressedChanged = [button] {
+        announceState(button, [](QAccessible::State &s) { s.pressed = true; });
+        if (!g_listener && QAccessible::isActive()) {
+            AtSpiStates::changed(QAccessible::queryAccessibleInterface(button), QStringLiteral("pressed"),
+                                 button->isHeld());
+        }
+    };
     QObject::connect(button, &ShapedButton::mouseDown, button, pressedChanged);
     QObject::connect(button, &ShapedButton::mouseUp, button, pressedChanged);
+}
+
+void AccessibleElements::narrate(TForm1 *form)
+{
+    auto *line = new Announcer(form);
+    for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
+        Die *die = form->*definition.element;
+        QObject::connect(die, &Die::clicked, line, [line, die] { tell(line, lockNews(die)); });
+        QObject::connect(die, &Die::rollingChanged, line, [line, form](bool rolling) {
+            if (!rolling)
+                tellFacesOnceStill(line, form);
+        });
+    }
+    // With every die locked nothing rolls, and the faces are told as ROLL comes up.
+    QObject::connect(form->fcShapeBtn1, &ShapedButton::mouseUp, line, [line, form] { tellFacesOnceStill(line, form); });
+    QObject::connect(form->fcShapeBtn2, &ShapedButton::clicked, line,
+                     [line] { tell(line, QStringLiteral("All dice unlocked")); });
 }

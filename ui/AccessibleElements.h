@@ -2,6 +2,7 @@
 
 class Die;
 class ShapedButton;
+class TForm1;
 class QObject;
 class QAccessibleEvent;
 class QAccessibleInterface;
@@ -15,6 +16,10 @@ public:
     static void install();
     static void watch(Die *die);
     static void watch(ShapedButton *button);
+    // Tells what each click did on a status line a screen reader reads out:
+    // a lock, CLEAR, and the faces once a roll is still. Call it once the
+    // window's own handlers are connected, so the news comes after them.
+    static void narrate(TForm1 *form);
 
     // Where the events go: the desktop's screen reader, or a test's recorder
     // (Qt drops events while no screen reader listens). nullptr restores it.

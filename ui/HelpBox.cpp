@@ -1,6 +1,7 @@
 #include "ui/HelpBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -24,6 +25,9 @@ HelpBox::HelpBox(QWidget *parent)
     setEscapeButton(QMessageBox::Ok);
     setDefaultButton(QMessageBox::Ok);
     button(QMessageBox::Ok)->setIcon(QIcon());
+    // Screen readers drop the carriage returns and would run the lines into one.
+    if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(helpText().replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 void HelpBox::showEvent(QShowEvent *event)

@@ -111,6 +111,7 @@ void TForm1::createElements()
 
     // Every hint of the application shows as a balloon from here on.
     RzBalloonHints1 = new BalloonHints(this);
+    AccessibleElements::narrate(this);
 }
 
 void TForm1::fcShapeBtn1MouseDown()

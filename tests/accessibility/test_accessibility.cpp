@@ -3,12 +3,17 @@
 
 #include "dice/Die.h"
 #include "ui/AccessibleElements.h"
+#include "ui/BalloonWindow.h"
+#include "ui/HelpBox.h"
 #include "ui/Picture.h"
 #include "ui/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,10 +23,16 @@ struct Heard
     QAccessible::Event type;
 };
 std::vector<Heard> g_heard;
+// What notifications said as they showed: a screen reader reads those out
+// wherever its focus is.
+QStringList g_news;
 
 void record(QAccessibleEvent *event)
 {
     g_heard.push_back({event->object(), event->type()});
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
+        g_news << iface->text(QAccessible::Name);
 }
 
 int heard(QObject *object, QAccessible::Event type)
@@ -41,6 +52,18 @@ private:
 
     static QAccessibleInterface *of(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
 
+    // The faces as the eye reads them, left to right.
+    QString facesOnScreen() const
+    {
+        auto dice = m_form->dice();
+        std::sort(dice.begin(), dice.end(), [](Die *a, Die *b) { return a->x() < b->x(); });
+        static const QStringList words{"one", "two", "three", "four", "five", "six"};
+        QStringList faces;
+        for (Die *die : dice)
+            faces << words[die->value() - 1];
+        return QStringLiteral("Dice: ") + faces.join(QStringLiteral(", "));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -50,6 +73,7 @@ private slots:
     void init()
     {
         g_heard.clear();
+        g_news.clear();
         m_form = m_fixture.make();
     }
     void cleanup()
@@ -113,6 +137,101 @@ private slots:
         QVERIFY(!of(m_form->fcShapeBtn1)->state().pressed);
         const QStringList words{"one", "two", "three", "four", "five", "six"};
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Die 2, ") + words[die->value() - 1]);
+    }
+
+    void newsIsReadFromAStatusLine()
+    {
+        // Orca reads a notification out as it shows, wherever its focus is, and
+        // leaves out the word "notification" when a status bar holds it.
+        QTest::mouseClick(m_form->RxDice1, Qt::LeftButton);
+        QCOMPARE(g_news.size(), 1);
+        QObject *note = nullptr;
+        for (const Heard &h : g_heard) {
+            if (h.type == QAccessible::ObjectShow)
+                note = h.object;
+        }
+        QAccessibleInterface *iface = of(note);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        QVERIFY(iface->parent());
+        QCOMPARE(iface->parent()->role(), QAccessible::StatusBar);
+        QCOMPARE(iface->parent()->indexOfChild(iface), 0);
+        // Nobody sees it: the disc looks and takes clicks as before.
+        QVERIFY(!qobject_cast<QWidget *>(note)->isVisibleTo(m_form));
+    }
+
+    void clicksAreTold_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("news");
+        QTest::newRow("a click locks a die")
+            << QStringList{"RxDice4"} << QStringList{"Die 4, four, locked"};
+        QTest::newRow("a second click unlocks it")
+            << QStringList{"RxDice4", "RxDice4"} << QStringList{"Die 4, four, locked", "Die 4, four, unlocked"};
+        QTest::newRow("CLEAR tells of all dice at once, not of each")
+            << QStringList{"RxDice1", "RxDice3", "fcShapeBtn2"}
+            << QStringList{"Die 1, one, locked", "Die 5, five, locked", "All dice unlocked"};
+        QTest::newRow("CLEAR with nothing locked") << QStringList{"fcShapeBtn2"} << QStringList{"All dice unlocked"};
+    }
+    void clicksAreTold()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, news);
+        for (const QString &name : clicks)
+            QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton);
+        QCOMPARE(g_news, news);
+    }
+
+    void rollIsToldOnceTheDiceAreStill_data()
+    {
+        QTest::addColumn<QStringList>("locked");
+        QTest::newRow("every die rolls") << QStringList{};
+        QTest::newRow("a locked die keeps its place in the list") << QStringList{"RxDice2"};
+        QTest::newRow("nothing rolls: the faces are told at once")
+            << QStringList{"RxDice1", "RxDice2", "RxDice3", "RxDice4", "RxDice5"};
+    }
+    void rollIsToldOnceTheDiceAreStill()
+    {
+        QFETCH(QStringList, locked);
+        for (const QString &name : locked)
+            QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton);
+        g_news.clear();
+        QTest::mousePress(m_form->fcShapeBtn1, Qt::LeftButton);
+        m_fixture.clock().advance(1000);
+        QVERIFY(g_news.isEmpty());
+        QTest::mouseRelease(m_form->fcShapeBtn1, Qt::LeftButton);
+        m_fixture.clock().advance(100); // the slowest die settles within 60 ms
+        QCOMPARE(g_news, QStringList{facesOnScreen()});
+        m_fixture.clock().advance(1000);
+        QCOMPARE(g_news.size(), 1);
+    }
+
+    void screenReaderPressRollsAndTells()
+    {
+        of(m_form->fcShapeBtn1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(g_news.isEmpty());
+        m_fixture.clock().advance(100);
+        QCOMPARE(g_news, QStringList{facesOnScreen()});
+    }
+
+    void balloonIsAToolTipCarryingItsText()
+    {
+        BalloonWindow balloon(m_form);
+        balloon.popUp(QStringLiteral("Visit us Online!"), QPoint(200, 200));
+        QAccessibleInterface *iface = of(&balloon);
+        QCOMPARE(iface->role(), QAccessible::ToolTip);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Visit us Online!"));
+    }
+
+    void helpIsReadLineByLine()
+    {
+        HelpBox box(m_form);
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        // Screen readers drop the carriage returns that break the lines on screen.
+        QCOMPARE(label->text(), HelpBox::helpText());
+        const QString read = of(label)->text(QAccessible::Name);
+        QCOMPARE(read.split(QLatin1Char('\n')), HelpBox::helpText().split(QLatin1Char('\r')));
     }
 
     void actionsDoWhatAClickDoes()

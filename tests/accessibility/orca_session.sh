@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# Plays a short game with Orca listening and checks what Orca said: a lock, an
+# unlock, a roll (nothing while it tumbles, then the five faces once), CLEAR,
+# and the help box read line by line.
+#   orca_session.sh TUMBLEBOX POINTS
+# POINTS prints where to click ("name=x,y" a line, in window coordinates).
+# Everything runs on its own: an X screen, a session bus, the accessibility bus
+# and Orca with a private home. No sound device is needed: Orca writes every
+# utterance to its debug log as a SPEECH OUTPUT line, also when no speech
+# server is there. KEEP_ORCA_LOG=1 keeps the log and prints where it is.
+set -euo pipefail
+# (No "grep -q" after a pipe: its early exit would fail the writer, and so the pipe.)
+
+if [[ ${1-} != --inside ]]; then
+    exe=$(realpath "$1")
+    points=$(realpath "$2")
+    work=$(mktemp -d)
+    xvfb=
+    finish() {
+        [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
+        if [[ -n ${KEEP_ORCA_LOG:-} ]]; then
+            echo "orca: log kept in $work/orca.log"
+        else
+            rm -rf "$work"
+        fi
+    }
+    trap finish EXIT
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq 200); do
+        [[ -s $work/display ]] && break
+        kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; exit 1; }
+        sleep 0.05
+    done
+    [[ -s $work/display ]] || { echo "orca: Xvfb gave no display"; exit 1; }
+    export DISPLAY=:$(head -n1 "$work/display")
+    unset WAYLAND_DISPLAY
+    dbus-run-session -- "$0" --inside "$exe" "$points" "$work" 2> >(grep -v "Failed to set fd limit" >&2)
+    exit
+fi
+
+exe=$2
+points=$3
+work=$4
+log=$work/orca.log
+mkdir -p "$work/home" "$work/run" "$work/prefs"
+chmod 700 "$work/run"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export GSETTINGS_BACKEND=memory
+# Orca asks Speech Dispatcher to start; it refuses, and Orca goes on without sound.
+export SPEECHD_CMD=/bin/false
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+
+pids=()
+# One at a time, the program first and the buses last, so that Orca can still
+# leave in good order.
+finish() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; --i)); do
+        kill "${pids[i]}" 2>/dev/null || continue
+        for _ in $(seq 50); do
+            kill -0 "${pids[i]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "${pids[i]}" 2>/dev/null || true
+    done
+}
+trap finish EXIT
+
+fail() {
+    echo "orca: $*"
+    echo "orca: what Orca said:"
+    grep -a "SPEECH OUTPUT" "$log" || true
+    if [[ -s $work/tumblebox.out ]]; then
+        echo "orca: what the program printed:"
+        tail -n 40 "$work/tumblebox.out"
+    fi
+    exit 1
+}
+
+# until SECONDS COMMAND...: polls the command until it succeeds.
+until_true() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus 2>/dev/null | grep "boolean true" >/dev/null
+}
+until_true 20 bus_up || fail "the accessibility bus did not start"
+
+# Orca's debug log is block-buffered; its customisation hook makes it line-buffered,
+# so the log can be read while Orca runs.
+cat >"$work/prefs/orca-customizations.py" <<'EOF'
+import orca.debug
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
+# Orca will not start while any other Orca of this user runs anywhere on the
+# machine, and parallel runs share the user: start it without that check, and
+# under its interpreter's name, so that it keeps no other Orca from starting.
+orca=$(command -v orca)
+read -r shebang <"$orca"
+ORCA=$orca ${shebang#\#!} -c '
+import os, sys
+path = os.environ.pop("ORCA")
+launcher = {"__name__": "orca_launcher", "__file__": path}
+exec(compile(open(path).read(), path, "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+sys.exit(launcher["main"]())
+' --user-prefs "$work/prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
+pids+=($!)
+logged() { grep -aq -- "$1" "$log" 2>/dev/null; }
+until_true 30 logged "ORCA: Starting registry" || { cat "$work/orca.out"; fail "Orca did not start"; }
+
+declare -A at
+while IFS='=' read -r name spot; do
+    at[$name]=$spot
+done < <("$points")
+
+# A copy in the scratch folder, where anything it writes stays.
+cp "$exe" "$work/tumblebox"
+QT_QPA_PLATFORM=xcb "$work/tumblebox" >"$work/tumblebox.out" 2>&1 &
+program=$!
+pids+=($program)
+window=
+find_window() { window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n1); [[ -n $window ]]; }
+until_true 30 find_window || fail "the window never showed"
+until_true 20 logged "\[application | Tumblebox\]" || fail "the program never joined the accessibility bus"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X origin_y=$Y
+
+move_to() {
+    local spot=${at[$1]}
+    xdotool mousemove $((origin_x + ${spot%,*})) $((origin_y + ${spot#*,}))
+}
+
+# The log's length before a step, and what Orca said after it.
+mark() { start=$(wc -l <"$log"); }
+said_since() { tail -n +$((start + 1)) "$log" | grep -a "SPEECH OUTPUT" | sed -E "s/^.*SPEECH OUTPUT: '//; s/' ?\{.*$//"; }
+heard() { said_since | grep -xF -- "$1" >/dev/null; }
+expect() {
+    until_true 10 heard "$1" || fail "expected Orca to say \"$1\""
+    echo "orca: heard \"$1\""
+}
+
+# With no window manager the window becomes active at its first click, and Orca
+# then names it; a click on the bare disc gets that over with before the game.
+move_to disc; xdotool click 1
+until_true 10 logged "\^\^\^\^\^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active"
+
+# Never twice on one spot in a row: that would be a double-click, which is no second click.
+mark; move_to die2; xdotool click 1
+expect "Die 2, two, locked."
+mark; move_to die1; xdotool click 1
+expect "Die 1, one, locked."
+mark; move_to die2; xdotool click 1
+expect "Die 2, two, unlocked."
+
+# Hold ROLL for a second: some fifty tumbles, none of them spoken.
+mark; move_to roll; xdotool mousedown 1; sleep 1; xdotool mouseup 1
+faces="(one|two|three|four|five|six)"
+settled() { said_since | grep -E -- "^Dice: one(, $faces){4}\.$" >/dev/null; }
+until_true 10 settled || fail "expected the faces after the roll, the locked die first"
+said=$(said_since)
+[[ $(wc -l <<<"$said") == 1 ]] || fail "expected one utterance for the roll, got: $said"
+echo "orca: heard \"$said\""
+# ROLL's hold reaches Orca as the pressed state coming and going.
+for detail in 1 0; do
+    tail -n +$((start + 1)) "$log" |
+        grep -aF "object:state-changed:pressed for [push button | Roll] in [application | Tumblebox] ($detail, 0," >/dev/null ||
+        fail "Orca got no event for ROLL's pressed state turning $detail"
+done
+echo "orca: got ROLL's pressed state as it came and went"
+# The faces told are those the dice show, left to right.
+shown=()
+for place in 1 2 3 4 5; do
+    face=$(grep -aoE "accessible-name for \[check box \| Die $place, $faces(, locked)?\]" "$log" | tail -n1 |
+        sed -E "s/.*Die $place, ([a-z]+).*/\1/")
+    shown+=("$face")
+done
+[[ $said == "Dice: ${shown[0]}, ${shown[1]}, ${shown[2]}, ${shown[3]}, ${shown[4]}." ]] ||
+    fail "the faces told ($said) are not those shown (${shown[*]})"
+
+mark; move_to clear; xdotool click 1
+expect "All dice unlocked."
+[[ $(said_since | wc -l) == 1 ]] || fail "CLEAR was told more than once: $(said_since)"
+
+# The help box, from the disc's menu, which opens at the pointer with Help as
+# its first entry.
+since_mark_logged() { tail -n +$((start + 1)) "$log" | grep -aF -- "$1" >/dev/null; }
+mark; move_to disc; xdotool click 3
+until_true 10 since_mark_logged "state-changed:showing for [popup menu | ] in [application | Tumblebox] (1," ||
+    fail "the menu never showed"
+# Orca takes the window under a press for the active one and then ignores its
+# activation: let Orca handle the press before the release opens the box.
+mark; xdotool mousemove_relative 20 10 mousedown 1
+until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT mouse:button:1p" || fail "Orca missed the press"
+xdotool mouseup 1
+help_read() {
+    tail -n +$((start + 1)) "$log" | grep -a -A1 "SPEECH OUTPUT: 'Click ROLL to roll dice\.$" |
+        grep -aE "^ +Hold ROLL to roll dice longer\.$" >/dev/null
+}
+until_true 10 help_read || fail "expected the help box read line by line"
+echo "orca: heard the help box line by line:"
+tail -n +$((start + 1)) "$log" | grep -a -A5 "SPEECH OUTPUT: 'Click ROLL" | sed -E "s/^[0-9:. -]*SPEECH OUTPUT: '/  /; s/^ +/  /; s/'\{.*$//"
