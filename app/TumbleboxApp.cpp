@@ -41,6 +41,7 @@ void TumbleboxApp::createForms()
 {
     m_form1 = std::make_unique<TForm1>();
     Form1 = m_form1.get();
+    connect(m_form1.get(), &TForm1::failed, this, &ErrorBox::show);
     m_form2 = std::make_unique<TForm2>();
     Form2 = m_form2.get();
 }

@@ -10,7 +10,8 @@ shift
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core valgrind \
     desktop-file-utils appstream dpkg-dev file \
-    weston qt6-wayland
+    weston qt6-wayland \
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
