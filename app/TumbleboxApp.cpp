@@ -2,6 +2,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/Forms.h"
+#include "app/NoDisplay.h"
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
 
@@ -10,8 +11,10 @@ namespace {
 int g_argc = 1;
 char *g_argv[2] = {nullptr, nullptr};
 
+// Runs just before QApplication connects to the display.
 int &programNameOnly(char **argv)
 {
+    NoDisplay::watch();
     static char fallback[] = "tumblebox";
     g_argv[0] = argv && argv[0] ? argv[0] : fallback;
     return g_argc;
@@ -21,6 +24,7 @@ int &programNameOnly(char **argv)
 TumbleboxApp::TumbleboxApp(int, char **argv)
     : QApplication(programNameOnly(argv), g_argv)
 {
+    NoDisplay::connected();
     setApplicationName(QString::fromLatin1(Title));
     setApplicationDisplayName(QString::fromLatin1(Title));
     setApplicationVersion(QStringLiteral(TUMBLEBOX_VERSION));
