@@ -10,7 +10,7 @@ shift
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core valgrind \
     desktop-file-utils appstream dpkg-dev file \
-    weston qt6-wayland \
+    weston qt6-wayland sway swaybg grim libwayland-dev pkg-config \
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
