@@ -6,6 +6,9 @@
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 // QApplication keeps references to argc and argv for its whole life.
 int g_argc = 1;
@@ -58,6 +61,23 @@ int TumbleboxApp::run()
     m_form1->show();
     exec();
     return 0;
+}
+
+int TumbleboxApp::finish(int code)
+{
+    if (!platformName().startsWith(QLatin1String("wayland")))
+        return code;
+    // Qt 6.4's Wayland teardown can deadlock: ~QWaylandDisplay waits for its
+    // event thread, which waits in wl_display_read_events for a read the main
+    // thread prepared and never ends, most often while pointer events for the
+    // closing window are arriving. The program keeps nothing to save, so once
+    // its windows are gone it ends at once and the compositor cleans up after it.
+    Form2 = nullptr;
+    Form1 = nullptr;
+    m_form2.reset();
+    m_form1.reset();
+    std::fflush(nullptr);
+    ::_exit(code);
 }
 
 bool TumbleboxApp::notify(QObject *receiver, QEvent *event)
