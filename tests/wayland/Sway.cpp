@@ -90,7 +90,7 @@ QString Sway::missing()
         .arg(lacking.join(QStringLiteral(", ")));
 }
 
-bool Sway::asUser(QProcess &process) const
+void Sway::asUser(QProcess &process) const
 {
     process.setProcessEnvironment(clientEnvironment());
     process.setWorkingDirectory(m_runtime.path());
@@ -102,7 +102,6 @@ bool Sway::asUser(QProcess &process) const
                 ::_exit(126);
         });
     }
-    return true;
 }
 
 QProcessEnvironment Sway::clientEnvironment() const

@@ -46,7 +46,7 @@ public:
 
 private:
     QProcessEnvironment clientEnvironment() const;
-    bool asUser(QProcess &process) const;
+    void asUser(QProcess &process) const;
 
     QTemporaryDir m_runtime{QDir::tempPath() + QStringLiteral("/tumblebox-sway-XXXXXX")};
     uid_t m_uid = 0;
