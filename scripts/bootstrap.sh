@@ -10,8 +10,8 @@ shift
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core valgrind \
     desktop-file-utils appstream dpkg-dev file lintian \
-    weston qt6-wayland strace \
-    orca at-spi2-core dbus-daemon dbus-bin
+    weston qt6-wayland sway swaybg grim libwayland-dev pkg-config strace \
+    orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null

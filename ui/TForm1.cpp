@@ -18,6 +18,8 @@
 #include <QPixmapCache>
 #include <QScreen>
 
+#include <exception>
+
 using namespace Form1Definition;
 
 TForm1::TForm1(QWidget *parent)
@@ -155,7 +157,11 @@ void TForm1::fcShapeBtn2Click()
 
 void TForm1::Image1Click()
 {
-    HomePageLink::follow(this);
+    try {
+        HomePageLink::follow(this);
+    } catch (const std::exception &error) {
+        emit failed(QString::fromUtf8(error.what()));
+    }
 }
 
 void TForm1::Help2Click()

@@ -56,6 +56,9 @@ public slots:
 
 signals:
     void closed();
+    // A handler's error, caught where it arose: Qt's event delivery cannot be
+    // unwound, so no exception may pass through it. For the application's error box.
+    void failed(const QString &message);
 
 protected:
     void showEvent(QShowEvent *event) override;
