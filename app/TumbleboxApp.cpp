@@ -1,18 +1,24 @@
 #include "app/TumbleboxApp.h"
 
 #include "app/ErrorBox.h"
+#include "app/NoDisplay.h"
 #include "layout/WindowLayout.h"
 #include "ui/HandlerGuard.h"
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 // QApplication keeps references to argc and argv for its whole life.
 int g_argc = 1;
 char *g_argv[2] = {nullptr, nullptr};
 
+// Runs just before QApplication connects to the display.
 int &programNameOnly(char **argv)
 {
+    NoDisplay::watch();
     static char fallback[] = "tumblebox";
     g_argv[0] = argv && argv[0] ? argv[0] : fallback;
     return g_argc;
@@ -22,6 +28,7 @@ int &programNameOnly(char **argv)
 TumbleboxApp::TumbleboxApp(int, char **argv)
     : QApplication(programNameOnly(argv), g_argv)
 {
+    NoDisplay::connected();
     setApplicationName(QString::fromLatin1(WindowLayout::Title));
     setApplicationDisplayName(QString::fromLatin1(WindowLayout::Title));
     setApplicationVersion(QStringLiteral(TUMBLEBOX_VERSION));
@@ -64,6 +71,23 @@ int TumbleboxApp::run()
 void TumbleboxApp::reportError(const QString &message)
 {
     ErrorBox::show(message);
+}
+
+int TumbleboxApp::finish(int code)
+{
+    if (!platformName().startsWith(QLatin1String("wayland")))
+        return code;
+    // Qt 6.4's Wayland teardown can deadlock: ~QWaylandDisplay waits for its
+    // event thread, which waits in wl_display_read_events for a read the main
+    // thread prepared and never ends, most often while pointer events for the
+    // closing window are arriving. The program keeps nothing to save, so once
+    // its windows are gone it ends at once and the compositor cleans up after it.
+    Form2 = nullptr;
+    Form1 = nullptr;
+    m_form2.reset();
+    m_form1.reset();
+    std::fflush(nullptr);
+    ::_exit(code);
 }
 
 bool TumbleboxApp::notify(QObject *receiver, QEvent *event)

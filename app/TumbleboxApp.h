@@ -23,6 +23,9 @@ public:
     void createForms();
     // Shows the main window and runs the loop until it closes; returns 0.
     int run();
+    // What main returns after run(): the code, or on Wayland the program ends
+    // here with it, without the application object's teardown.
+    int finish(int code);
 
     // Shows the error box, then the program goes on.
     void reportError(const QString &message);

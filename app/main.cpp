@@ -4,5 +4,5 @@ int main(int argc, char *argv[])
 {
     TumbleboxApp app(argc, argv);
     app.createForms();
-    return app.run();
+    return app.finish(app.run());
 }

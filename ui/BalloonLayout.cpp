@@ -38,20 +38,23 @@ BalloonLayout BalloonLayout::place(QSize textSize, QPoint spot, const QRect &scr
     const QSize size(bodySize.width() + TailRoom, bodySize.height() + TailRoom);
 
     // The spot is the window's corner: bottom-left unless flipped.
-    b.below = spot.y() - size.height() < screen.top();
-    b.left = spot.x() + size.width() > screen.left() + screen.width();
+    const bool edges = !screen.isNull();
+    b.below = edges && spot.y() - size.height() < screen.top();
+    b.left = edges && spot.x() + size.width() > screen.left() + screen.width();
     const int x = b.left ? spot.x() - size.width() : spot.x();
     const int y = b.below ? spot.y() : spot.y() - size.height();
     b.window = QRect(QPoint(x, y), size);
     // A screen too small to flip into: keep as much as possible on it.
-    if (b.window.right() > screen.right())
-        b.window.moveRight(screen.right());
-    if (b.window.bottom() > screen.bottom())
-        b.window.moveBottom(screen.bottom());
-    if (b.window.left() < screen.left())
-        b.window.moveLeft(screen.left());
-    if (b.window.top() < screen.top())
-        b.window.moveTop(screen.top());
+    if (edges) {
+        if (b.window.right() > screen.right())
+            b.window.moveRight(screen.right());
+        if (b.window.bottom() > screen.bottom())
+            b.window.moveBottom(screen.bottom());
+        if (b.window.left() < screen.left())
+            b.window.moveLeft(screen.left());
+        if (b.window.top() < screen.top())
+            b.window.moveTop(screen.top());
+    }
 
     // Laid out for the tail at the bottom-left, then mirrored to the spot's corner.
     const QRect body(QPoint(TailRoom, 0), bodySize);

@@ -28,7 +28,7 @@ public:
     static QSize textSize(const QString &text, const QFont &font);
 
     // Above and to the right of the spot; flipped below or to the left where
-    // that would leave the screen.
+    // that would leave the screen. A null screen has no edges to flip at.
     static BalloonLayout place(QSize textSize, QPoint spot, const QRect &screen);
 
     QRect window;  // on screen

@@ -33,7 +33,13 @@ void BalloonWindow::popUp(const QString &text, QPoint spot, QWidget *hinted)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     m_text = text;
-    m_layout = BalloonLayout::place(BalloonLayout::textSize(text, font()), spot, screen->availableGeometry());
+    // A Wayland client never learns where its window lies on the screen (Qt
+    // puts every one at 0,0), so the screen's edges are out of its sight: the
+    // balloon asks for its place above and right of the spot, and keeping it
+    // on the screen is the compositor's part.
+    const bool edgesKnown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    m_layout = BalloonLayout::place(BalloonLayout::textSize(text, font()), spot,
+                                    edgesKnown ? screen->availableGeometry() : QRect());
     m_pixmap = render(screen->devicePixelRatio());
 
     setGeometry(m_layout.window);

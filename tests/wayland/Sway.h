@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QDir>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/types.h>
+
+// A private headless sway for one test. sway refuses to run as root, so under
+// root it and its clients run as an unprivileged user made for the purpose,
+// in a runtime folder of that user's. It has no input devices of its own: a
+// virtual pointer gives the seat a pointer, which swaymsg's cursor commands drive.
+class Sway
+{
+public:
+    static constexpr QRgb Desktop = 0xff208040;
+    static constexpr const char *User = "tumblebox-wayland";
+
+    Sway() = default;
+    ~Sway();
+
+    // What this machine lacks to run the program under sway, or empty.
+    static QString missing();
+
+    // Starts it with one output of that size and waits until its desktop shows.
+    bool start(QSize size);
+    QString log() const;
+
+    // Prepares a process to run as the compositor's user, as its client.
+    void makeClient(QProcess &process) const;
+    // A copy of a program the compositor's user may run.
+    QString installed(const QString &program) const;
+
+    // swaymsg, as the compositor's user; true if every command succeeded.
+    bool message(const QStringList &arguments) const;
+    // The pointer to a point of the output, by way of the next pixel, so the
+    // program sees it move there.
+    bool pointTo(QPoint at) const;
+    bool click(int button) const;
+
+    // The whole output; null if the shot failed.
+    QImage screenshot() const;
+
+private:
+    QProcessEnvironment clientEnvironment() const;
+    void asUser(QProcess &process) const;
+
+    QTemporaryDir m_runtime{QDir::tempPath() + QStringLiteral("/tumblebox-sway-XXXXXX")};
+    uid_t m_uid = 0;
+    gid_t m_gid = 0;
+    QString m_socket;
+    QString m_ipc;
+    QProcess m_sway;
+    QProcess m_pointer;
+};
+
+// A program run as a client of a sway; stopped if still running when it goes.
+class SwayClient : public QProcess
+{
+public:
+    explicit SwayClient(const Sway &sway);
+    ~SwayClient() override;
+};

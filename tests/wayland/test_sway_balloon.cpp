@@ -1,0 +1,123 @@
+// The real program under a headless sway, as an unprivileged user, with a
+// pointer: a hint's balloon sits above and to the right of the hinted spot,
+// wherever on the window that spot is, as it does on X11.
+#include "Sway.h"
+#include "WindowOnScreen.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace WindowOnScreen;
+
+namespace {
+
+// The bounding box of the balloon's pure yellow.
+QRect yellowOn(const QImage &shot)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x) {
+            if ((line[x] & 0xffffff) == 0xffff00)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+} // namespace
+
+class TestSwayBalloon : public QObject
+{
+    Q_OBJECT
+
+private:
+    Sway m_sway;
+    std::unique_ptr<SwayClient> m_program;
+    QRect m_window;
+
+private slots:
+    void initTestCase()
+    {
+        const QString lacking = Sway::missing();
+        if (!lacking.isEmpty())
+            QSKIP(qPrintable(lacking));
+        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
+        QVERIFY(m_sway.pointTo(QPoint(2, 2)));
+        m_program = std::make_unique<SwayClient>(m_sway);
+        m_program->start(m_sway.installed(QStringLiteral(TUMBLEBOX_EXE)));
+        QVERIFY(m_program->waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] {
+            return !(m_window = fromRoll(m_sway.screenshot(), 1)).isNull() || m_program->state() != QProcess::Running;
+        }, 20000));
+        QVERIFY2(!m_window.isNull(), "the window shows");
+    }
+    void cleanupTestCase() { m_program.reset(); }
+
+    void balloonSitsAboveAndRightOfTheSpot_data()
+    {
+        QTest::addColumn<QPoint>("local");
+        QTest::newRow("bare disc, middle left") << QPoint(100, 300);
+        QTest::newRow("bare disc, near the window's top") << QPoint(230, 30);
+        QTest::newRow("bare disc, near the window's top left") << QPoint(110, 70);
+        QTest::newRow("logo") << QPoint(200, 400);
+    }
+    void balloonSitsAboveAndRightOfTheSpot()
+    {
+        QFETCH(QPoint, local);
+        // Off the window first, so the last balloon is gone and the next one waits its full pause.
+        QVERIFY(m_sway.pointTo(QPoint(2, 2)));
+        QVERIFY(QTest::qWaitFor([&] { return yellowOn(m_sway.screenshot()).isNull(); }, 10000));
+
+        const QPoint spot = m_window.topLeft() + local;
+        QVERIFY(m_sway.pointTo(spot));
+        // Settled: the same balloon in two shots running.
+        QRect balloon, last;
+        QVERIFY(QTest::qWaitFor([&] {
+            last = std::exchange(balloon, yellowOn(m_sway.screenshot()));
+            return !balloon.isNull() && balloon == last;
+        }, 10000));
+        QVERIFY2(balloon.width() > 50 && balloon.height() > 40, qPrintable(QStringLiteral("%1x%2").arg(balloon.width()).arg(balloon.height())));
+        // Its tail's corner at the spot: the pointer's own picture may hide a pixel or two there.
+        const QString where = QStringLiteral("balloon %1,%2 %3x%4, spot %5,%6")
+                                  .arg(balloon.x()).arg(balloon.y()).arg(balloon.width()).arg(balloon.height())
+                                  .arg(spot.x()).arg(spot.y());
+        QVERIFY2(std::abs(balloon.left() - spot.x()) <= 3, qPrintable(where));
+        QVERIFY2(std::abs(balloon.bottom() - spot.y()) <= 3, qPrintable(where));
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    void atTheOutputsTopItStaysOnTheOutput()
+    {
+        // An output little taller than the window, which sway centres on it:
+        // above the disc's top there is no room for a balloon.
+        Sway low;
+        const QSize output(640, 480);
+        QVERIFY2(low.start(output), qPrintable(low.log()));
+        QVERIFY(low.pointTo(QPoint(2, 2)));
+        SwayClient program(low);
+        program.start(low.installed(QStringLiteral(TUMBLEBOX_EXE)));
+        QVERIFY(program.waitForStarted());
+        QRect window;
+        QVERIFY(QTest::qWaitFor([&] {
+            return !(window = fromRoll(low.screenshot(), 1)).isNull() || program.state() != QProcess::Running;
+        }, 20000));
+        QVERIFY2(!window.isNull() && window.top() < 40, "the window shows near the output's top");
+        const QPoint spot = window.topLeft() + QPoint(230, 30);
+        QVERIFY(low.pointTo(spot));
+        QRect balloon, last;
+        QVERIFY(QTest::qWaitFor([&] {
+            last = std::exchange(balloon, yellowOn(low.screenshot()));
+            return !balloon.isNull() && balloon == last;
+        }, 10000));
+        const QString where = QStringLiteral("balloon %1,%2 %3x%4, spot %5,%6")
+                                  .arg(balloon.x()).arg(balloon.y()).arg(balloon.width()).arg(balloon.height())
+                                  .arg(spot.x()).arg(spot.y());
+        QVERIFY2(QRect(QPoint(), output).contains(balloon), qPrintable(where));
+        QVERIFY2(std::abs(balloon.left() - spot.x()) <= 3, qPrintable(where));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSwayBalloon)
+#include "test_sway_balloon.moc"

@@ -1,0 +1,70 @@
+// The real program under a headless sway always ends, with exit code 0, when
+// its window is closed while the pointer rests on it: by the compositor's
+// close and by the menu's Exit, many times over.
+#include "Sway.h"
+#include "WindowOnScreen.h"
+
+#include <QTest>
+
+using namespace WindowOnScreen;
+
+namespace {
+constexpr QPoint Bare{100, 300}; // the bare disc
+constexpr int Closes = 30;
+} // namespace
+
+class TestSwayExit : public QObject
+{
+    Q_OBJECT
+
+private:
+    Sway m_sway;
+
+private slots:
+    void initTestCase()
+    {
+        const QString lacking = Sway::missing();
+        if (!lacking.isEmpty())
+            QSKIP(qPrintable(lacking));
+        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
+    }
+
+    void endsWithZeroWhenClosedUnderThePointer()
+    {
+        const QString program = m_sway.installed(QStringLiteral(TUMBLEBOX_EXE));
+        for (int round = 0; round < Closes; ++round) {
+            const bool byMenu = round % 2;
+            QVERIFY(m_sway.pointTo(QPoint(2, 2)));
+            // The last window gone, so its picture is not taken for the new one.
+            QVERIFY(QTest::qWaitFor([&] { return fromRoll(m_sway.screenshot(), 1).isNull(); }, 10000));
+            SwayClient tumblebox(m_sway);
+            tumblebox.start(program);
+            QVERIFY(tumblebox.waitForStarted());
+            QRect window;
+            QVERIFY(QTest::qWaitFor([&] {
+                return !(window = fromRoll(m_sway.screenshot(), 1)).isNull() || tumblebox.state() != QProcess::Running;
+            }, 20000));
+            QVERIFY2(!window.isNull(), "the window shows");
+            const QPoint spot = window.topLeft() + Bare;
+            QVERIFY(m_sway.pointTo(spot));
+            // Sometimes with its hint up, sometimes while it is still to come.
+            QTest::qWait(round % 3 == 0 ? 800 : 100);
+            if (byMenu) {
+                QVERIFY(m_sway.click(3));
+                // The menu's second entry, Exit, just below and right of the pointer.
+                QTest::qWait(300);
+                QVERIFY(m_sway.pointTo(spot + QPoint(20, 32)));
+                QVERIFY(m_sway.click(1));
+            } else {
+                QVERIFY(m_sway.message({"[app_id=\"app.tumblebox.Tumblebox\"]", "kill"}));
+            }
+            const bool ended = tumblebox.waitForFinished(15000);
+            QVERIFY2(ended, qPrintable(QStringLiteral("round %1 (%2): still running").arg(round).arg(byMenu ? "Exit" : "close")));
+            QCOMPARE(tumblebox.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(tumblebox.exitCode(), 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSwayExit)
+#include "test_sway_exit.moc"
