@@ -1,5 +1,7 @@
 #include "WindowOnScreen.h"
 
+#include "layout/WindowLayout.h"
+
 namespace WindowOnScreen {
 
 QRect changed(const QImage &before, const QImage &after)
@@ -29,7 +31,9 @@ QRect fromRoll(const QImage &shot, int scale)
         return {};
     // Its centre is the button's, whatever its rounded edges do.
     const QPoint centre((red.left() + red.right() + 1) / 2, (red.top() + red.bottom() + 1) / 2);
-    const QPoint origin = centre - QPoint(107, 349) * scale;
+    const QRect roll = WindowLayout::RollRect;
+    const QPoint origin = centre - (roll.topLeft() + QPoint(roll.width(), roll.height()) / 2) * scale;
+    // The background picture's size: the window takes it.
     return QRect(origin, QSize(460, 460) * scale);
 }
 
