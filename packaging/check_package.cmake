@@ -11,8 +11,7 @@ set(expected
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/doc/tumblebox/copyright
     share/doc/tumblebox/changelog.gz
-    share/man/man6/tumblebox.6.gz
-    share/lintian/overrides/tumblebox)
+    share/man/man6/tumblebox.6.gz)
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
