@@ -22,7 +22,8 @@ constexpr qsizetype HeaderSize = sizeof(Magic) + sizeof(Header);
 
 bool storable(QImage::Format format)
 {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_Indexed8;
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_Indexed8
+        || format == QImage::Format_Grayscale8;
 }
 
 void releaseBytes(void *bytes)
@@ -62,7 +63,7 @@ QImage BuiltInPicture::decode(const QByteArray &bytes)
     const auto format = QImage::Format(header.format);
     if (!storable(format) || header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
         return {};
-    const int depth = format == QImage::Format_Indexed8 ? 1 : 4;
+    const int depth = format == QImage::Format_Indexed8 || format == QImage::Format_Grayscale8 ? 1 : 4;
     if (header.bytesPerLine < header.width * depth || header.bytesPerLine % 4 != 0 || header.colorCount > 256)
         return {};
     const qsizetype tableSize = qsizetype(header.colorCount) * 4;

@@ -12,7 +12,7 @@ private slots:
     void showsTheCommittedFilePixelForPixel_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "icon.png", "dice1.bmp", "dice6.bmp"})
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "icon.png", "dice1.bmp", "dice6.bmp", "lettering.png"})
             QTest::newRow(file) << QString::fromLatin1(file);
     }
     void showsTheCommittedFilePixelForPixel()
@@ -33,6 +33,13 @@ private slots:
         const QImage face = BuiltInPicture::read(QStringLiteral(":/assets/dice3.bmp"));
         QCOMPARE(face.format(), QImage::Format_Indexed8);
         QCOMPARE(face.colorTable(), QImage(QStringLiteral(TUMBLEBOX_ASSETS_DIR "/dice3.bmp")).colorTable());
+    }
+
+    void letteringKeepsOneBytePerPixel()
+    {
+        // A coverage mask at four bytes a pixel would only cost pages.
+        const QImage lettering = BuiltInPicture::read(QStringLiteral(":/assets/lettering.png"));
+        QCOMPARE(lettering.format(), QImage::Format_Grayscale8);
     }
 
     void otherPicturesAreReadAsFiles()
