@@ -25,7 +25,6 @@ ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
 {
-    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -54,6 +53,14 @@ void ShapedButton::setColor(const QColor &color)
 QRegion ShapedButton::shape() const
 {
     return QRegion(outline(rect()).toFillPolygon().toPolygon());
+}
+
+void ShapedButton::enterEvent(QEnterEvent *event)
+{
+    // The hand is read from the cursor theme when the pointer first needs it, not at start-up.
+    if (!testAttribute(Qt::WA_SetCursor))
+        setCursor(Qt::PointingHandCursor);
+    QWidget::enterEvent(event);
 }
 
 void ShapedButton::resizeEvent(QResizeEvent *)

@@ -2,6 +2,7 @@
 // files, and nothing but a whole picture read back from the bytes.
 #include "assets/BuiltInPicture.h"
 
+#include <QResource>
 #include <QTest>
 
 class TestBuiltInPicture : public QObject
@@ -25,6 +26,21 @@ private slots:
         QCOMPARE(builtIn.hasAlphaChannel(), committed.hasAlphaChannel());
         const auto format = committed.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         QCOMPARE(builtIn.convertToFormat(format), committed.convertToFormat(format));
+    }
+
+    void firstFramePixelsNeedNoUnpacking_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "icon.png", "dice1.bmp", "dice6.bmp", "lettering.png"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+    // Compressed, they would be unpacked on every start before the first frame.
+    void firstFramePixelsNeedNoUnpacking()
+    {
+        QFETCH(QString, file);
+        const QResource pixels(QStringLiteral(":/pixels/") + file);
+        QVERIFY(pixels.isValid());
+        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
     }
 
     void palettePicturesKeepTheirPalette()
