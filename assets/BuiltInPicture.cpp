@@ -4,6 +4,10 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -98,4 +102,19 @@ QImage BuiltInPicture::read(const QString &name)
         }
     }
     return QImage(name);
+}
+
+void BuiltInPicture::release(const QString &name)
+{
+    const QResource pixels(QStringLiteral(":/pixels/") + QFileInfo(name).fileName());
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    // Only whole pages inside the picture: its neighbours in the program stay.
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = std::uintptr_t(pixels.data());
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + std::uintptr_t(pixels.size())) & ~(page - 1);
+    // The program's own read-only pages: dropped, they are read again from the file when touched.
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
 }

@@ -104,6 +104,8 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const
 void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
 {
     setPicture(BuiltInPicture::read(fileName), transparentColor);
+    // The window keeps its own copy of the pixels.
+    BuiltInPicture::release(fileName);
     // The twin is read only when a screen with more device pixels first needs it.
     m_doubleSizeName = Picture::doubleSizeName(fileName);
 }

@@ -43,6 +43,16 @@ private slots:
         QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
     }
 
+    // A picture whose pixels were copied and given back still reads the same.
+    void releasedPixelsReadAgain()
+    {
+        const QString name = QStringLiteral(":/assets/background.bmp");
+        const QImage before = BuiltInPicture::read(name).copy();
+        BuiltInPicture::release(name);
+        QCOMPARE(BuiltInPicture::read(name), before);
+        BuiltInPicture::release(QStringLiteral(":/assets/none.bmp"));
+    }
+
     void palettePicturesKeepTheirPalette()
     {
         // A die swaps one palette entry for its colour; that needs the palette.
