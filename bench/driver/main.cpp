@@ -46,7 +46,7 @@ struct Options
     std::string floor;
     std::string ticks;
     std::string log = "/dev/null";
-    int runs = 9;
+    int runs = 15; // a busy machine swings single starts by a quarter; the median needs many
     bool trace = false;
     std::string only; // one part of the benchmark: startup, ticks, roll or idle
 
