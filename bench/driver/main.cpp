@@ -195,19 +195,30 @@ void measureStartup(XScreen &x, const Options &options)
     printRuns("; late floor", late.painted);
     std::printf("\n");
 
-    // A measure that saw only the map would put the late floor beside the floor.
-    const double lateBy = median(late.painted) - fPaint;
+    // A measure that saw only the map would put the late floor's frame beside the
+    // floor's. Counted from each start's own map, so the noise of loading and
+    // connecting, which the sleep does not touch, stays out of the check.
+    const auto afterMap = [](const std::vector<double> &at, const std::vector<double> &mapped) {
+        std::vector<double> since;
+        for (size_t i = 0; i < at.size() && i < mapped.size(); ++i)
+            since.push_back(at[i] - mapped[i]);
+        return median(since);
+    };
+    const double lateBy = afterMap(late.painted, late.mapped) - afterMap(floor.painted, floor.mapped);
+    const double damageLateBy = afterMap(late.damaged, late.mapped) - afterMap(floor.damaged, floor.mapped);
     const bool selfCheck = lateBy >= LatePaintLowMs && lateBy <= LatePaintHighMs;
-    std::printf("\nself-check: the floor sleeping %d ms in its first paint came out %.1f ms later (damage alone: %.1f ms)\n",
-                LatePaintMs, lateBy, median(late.damaged) - median(floor.damaged));
-    judge(format("self-check: a floor painting %.0f ms late comes out %.0f-%.0f ms later", LatePaintMs, LatePaintLowMs,
-                 LatePaintHighMs),
+    std::printf("\nself-check: the floor sleeping %d ms in its first paint sent its frame %.1f ms later after its map "
+                "(damage alone: %.1f ms)\n",
+                LatePaintMs, lateBy, damageLateBy);
+    judge(format("self-check: a floor painting %.0f ms late sends its frame %.0f-%.0f ms later", LatePaintMs,
+                 LatePaintLowMs, LatePaintHighMs),
           format("%.1f ms later", lateBy), selfCheck);
     measureFailed = measureFailed || !selfCheck;
     if (!selfCheck)
         std::fprintf(stderr,
                      "benchmark: the first-frame measure failed its self-check: a floor that paints %d ms late "
-                     "came out %.1f ms after the floor; the start-up figures do not show the first frame\n",
+                     "sent its frame %.1f ms later after its map than the floor; the start-up figures do not show "
+                     "the first frame\n",
                      LatePaintMs, lateBy);
 
     const double ratio = tPaint / fPaint;
