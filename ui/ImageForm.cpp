@@ -31,7 +31,23 @@ QRegion ImageForm::opaqueRegion(const QImage &picture, QColor transparentColor)
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int x = 0;
+        // Most lines are one run with the key only at its ends: found from both
+        // ends, then the middle checked in one tight pass the compiler vectorises.
+        int first = 0, last = width - 1;
+        while (first < width && (line[first] | 0xff000000u) == key)
+            ++first;
+        while (last > first && (line[last] | 0xff000000u) == key)
+            --last;
+        if (first > last)
+            continue;
+        int keysInside = 0;
+        for (int x = first; x <= last; ++x)
+            keysInside += (line[x] | 0xff000000u) == key ? 1 : 0;
+        if (keysInside == 0) {
+            rects.emplace_back(first, y, last - first + 1, 1);
+            continue;
+        }
+        int x = first;
         while (x < width) {
             while (x < width && (line[x] | 0xff000000u) == key)
                 ++x;
@@ -104,6 +120,8 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const
 void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
 {
     setPicture(BuiltInPicture::read(fileName), transparentColor);
+    // The window keeps its own copy of the pixels.
+    BuiltInPicture::release(fileName);
     // The twin is read only when a screen with more device pixels first needs it.
     m_doubleSizeName = Picture::doubleSizeName(fileName);
 }
