@@ -31,7 +31,7 @@ private slots:
     void firstFramePixelsNeedNoUnpacking_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "icon.png", "dice1.bmp", "dice6.bmp", "lettering.png"})
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "16.png", "256.png", "lettering.png"})
             QTest::newRow(file) << QString::fromLatin1(file);
     }
     // Compressed, they would be unpacked on every start before the first frame.
