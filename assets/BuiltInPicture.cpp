@@ -4,6 +4,10 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -22,7 +26,8 @@ constexpr qsizetype HeaderSize = sizeof(Magic) + sizeof(Header);
 
 bool storable(QImage::Format format)
 {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_Indexed8;
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_Indexed8
+        || format == QImage::Format_Grayscale8;
 }
 
 void releaseBytes(void *bytes)
@@ -62,7 +67,7 @@ QImage BuiltInPicture::decode(const QByteArray &bytes)
     const auto format = QImage::Format(header.format);
     if (!storable(format) || header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
         return {};
-    const int depth = format == QImage::Format_Indexed8 ? 1 : 4;
+    const int depth = format == QImage::Format_Indexed8 || format == QImage::Format_Grayscale8 ? 1 : 4;
     if (header.bytesPerLine < header.width * depth || header.bytesPerLine % 4 != 0 || header.colorCount > 256)
         return {};
     const qsizetype tableSize = qsizetype(header.colorCount) * 4;
@@ -97,4 +102,19 @@ QImage BuiltInPicture::read(const QString &name)
         }
     }
     return QImage(name);
+}
+
+void BuiltInPicture::release(const QString &name)
+{
+    const QResource pixels(QStringLiteral(":/pixels/") + QFileInfo(name).fileName());
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    // Only whole pages inside the picture: its neighbours in the program stay.
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = std::uintptr_t(pixels.data());
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + std::uintptr_t(pixels.size())) & ~(page - 1);
+    // The program's own read-only pages: dropped, they are read again from the file when touched.
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
 }

@@ -12,6 +12,9 @@ class BuiltInPicture
 public:
     // ":/assets/background.bmp" is built in as ":/pixels/background.bmp".
     static QImage read(const QString &name);
+    // Once a picture's pixels have been copied, their pages of the program
+    // need not stay in memory; a later read brings them back.
+    static void release(const QString &name);
 
     static QByteArray encode(const QImage &picture);
     // Null when the bytes are not a whole picture. The image uses the bytes

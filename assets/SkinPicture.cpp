@@ -115,7 +115,23 @@ QRegion SkinPicture::opaqueRegion(const QImage &picture, QColor keyColour)
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int x = 0;
+        // Most lines are one run with the key only at its ends: found from both
+        // ends, then the middle checked in one tight pass the compiler vectorises.
+        int first = 0, last = width - 1;
+        while (first < width && (line[first] | Opaque) == key)
+            ++first;
+        while (last > first && (line[last] | Opaque) == key)
+            --last;
+        if (first > last)
+            continue;
+        int keysInside = 0;
+        for (int x = first; x <= last; ++x)
+            keysInside += (line[x] | Opaque) == key ? 1 : 0;
+        if (keysInside == 0) {
+            rects.emplace_back(first, y, last - first + 1, 1);
+            continue;
+        }
+        int x = first;
         while (x < width) {
             while (x < width && (line[x] | Opaque) == key)
                 ++x;

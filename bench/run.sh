@@ -11,7 +11,7 @@ bench=$root/build/bench
 # The program's own set-up installs the toolchain and Qt and builds it.
 "$root/scripts/bootstrap.sh" "$release" >&2
 
-"$root/scripts/need-packages.sh" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev
+"$root/scripts/need-packages.sh" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev libxcb-record0-dev dbus-daemon
 
 # Same build type, compiler and flags as the program's build.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$release/CMakeCache.txt"; }
@@ -50,5 +50,6 @@ unset WAYLAND_DISPLAY
 
 echo "Build: $build_type, $("$compiler" --version | head -n1), flags: ${flags:+$flags }$type_flags"
 : >"$bench/programs.log"
-"$bench/bench_driver" --tumblebox "$release/tumblebox" --floor "$bench/bench_floor" \
+# A desktop always has a session bus; both programs get a private one, as there.
+dbus-run-session -- "$bench/bench_driver" --tumblebox "$release/tumblebox" --floor "$bench/bench_floor" \
     --ticks "$bench/bench_ticks" --log "$bench/programs.log" "$@"

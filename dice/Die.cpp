@@ -14,13 +14,20 @@ Die::Die(QWidget *parent)
 {
     DiceRandom::seedFromClock();
     setFixedSize(Side, Side);
-    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted from an opaque pixmap, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 Die::~Die() = default;
+
+void Die::enterEvent(QEnterEvent *event)
+{
+    // The hand is read from the cursor theme when the pointer first needs it, not at start-up.
+    if (!testAttribute(Qt::WA_SetCursor))
+        setCursor(Qt::PointingHandCursor);
+    QWidget::enterEvent(event);
+}
 
 void Die::setValue(int face)
 {

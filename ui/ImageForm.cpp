@@ -1,5 +1,7 @@
 #include "ui/ImageForm.h"
 
+#include "assets/BuiltInPicture.h"
+
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -23,6 +25,9 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const
 void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
 {
     setSkin(SkinPicture::fromFile(fileName, SkinPicture::Key::Fixed, transparentColor, SkinPicture::Edge::CutToShape));
+    // The window keeps its own copy of the pixels, made now, so the built-in ones can go.
+    m_skin.pixmap();
+    BuiltInPicture::release(fileName);
 }
 
 void ImageForm::setSkin(const SkinPicture &skin)

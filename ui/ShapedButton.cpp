@@ -1,9 +1,14 @@
 #include "ui/ShapedButton.h"
 
+#include "assets/LetteringAtlas.h"
+#include "ui/CaptionLettering.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
 
 namespace {
 
@@ -20,13 +25,21 @@ ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
 {
-    setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
 }
 
 ShapedButton::~ShapedButton()
 {
     watchForLostRelease(false);
+}
+
+void ShapedButton::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    m_letteredScale = 0;
+    update();
 }
 
 void ShapedButton::setColor(const QColor &color)
@@ -42,6 +55,14 @@ QRegion ShapedButton::shape() const
     return QRegion(outline(rect()).toFillPolygon().toPolygon());
 }
 
+void ShapedButton::enterEvent(QEnterEvent *event)
+{
+    // The hand is read from the cursor theme when the pointer first needs it, not at start-up.
+    if (!testAttribute(Qt::WA_SetCursor))
+        setCursor(Qt::PointingHandCursor);
+    QWidget::enterEvent(event);
+}
+
 void ShapedButton::resizeEvent(QResizeEvent *)
 {
     // Qt routes a click on the cut-off corners to whatever lies beneath.
@@ -55,9 +76,31 @@ void ShapedButton::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_color);
     painter.drawPath(outline(QRectF(rect())));
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter, m_caption);
+    drawCaption(painter);
+}
+
+void ShapedButton::drawCaption(QPainter &painter)
+{
+    const QColor ink = palette().color(QPalette::WindowText);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int scale = ratio > 1 ? 2 : 1;
+    if (m_letteredScale != scale || m_letteredInk != ink.rgba()) {
+        m_lettered = CaptionLettering::render(m_caption, ink, scale);
+        m_letteredInk = ink.rgba();
+        m_letteredScale = scale;
+    }
+    if (m_lettered.isNull()) {
+        // Text the lettering lacks: the desktop's fonts draw it.
+        painter.setPen(ink);
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, m_caption);
+        return;
+    }
+    // Centred on whole device pixels, so straight strokes stay sharp.
+    const QSizeF size = m_lettered.deviceIndependentSize();
+    const qreal x = std::floor((width() - size.width()) / 2 * ratio) / ratio;
+    const qreal capTop = std::floor((height() - LetteringAtlas::CapHeight) / 2.0 * ratio) / ratio;
+    painter.drawImage(QPointF(x, capTop - LetteringAtlas::CapTop), m_lettered);
 }
 
 void ShapedButton::mousePressEvent(QMouseEvent *event)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
+
+class QPainter;
 
 // A flat button cut to a rounded rectangle. It reports every button's press
 // and the end of the hold, and a left click.
@@ -17,6 +20,7 @@ public:
     ~ShapedButton() override;
 
     QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
@@ -36,6 +40,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -46,9 +51,14 @@ private:
     void release(Qt::MouseButton button);
     void releaseLostButtons(Qt::MouseButtons down);
     void watchForLostRelease(bool on);
+    void drawCaption(QPainter &painter);
 
     QString m_caption;
     QColor m_color = Qt::lightGray;
     Qt::MouseButtons m_held = Qt::NoButton;
     bool m_watching = false;
+    // The caption from the skin's lettering, kept for the ink and scale it was drawn for.
+    QImage m_lettered;
+    QRgb m_letteredInk = 0;
+    int m_letteredScale = 0; // 0: to be drawn
 };

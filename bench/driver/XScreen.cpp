@@ -88,11 +88,50 @@ xcb_generic_event_t *XScreen::waitEvent(double deadlineMs)
             return event;
         if (xcb_connection_has_error(m_connection))
             throw std::runtime_error("lost the X display");
+        takeRequests(now());
         const double left = deadlineMs - now();
         if (left <= 0)
             return nullptr;
-        pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-        ::poll(&fd, 1, int(std::ceil(left)));
+        if (m_launching && m_launching->paintedMs >= 0 && m_launching->damagedMs >= 0)
+            return nullptr;
+        pollfd fds[2] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {m_recorder.wakeFd(), POLLIN, 0}};
+        ::poll(fds, 2, int(std::ceil(left)));
+    }
+}
+
+void XScreen::takeRequests(double)
+{
+    const size_t before = m_requests.size();
+    m_recorder.take(&m_requests);
+    if (!m_launching) {
+        m_requests.clear();
+        m_nextRequest = 0;
+        return;
+    }
+    if (m_trace) {
+        for (size_t i = before; i < m_requests.size(); ++i) {
+            const RequestRecorder::Request &r = m_requests[i];
+            std::fprintf(stderr, "%9.3f request %s 0x%x %dx%d+%d+%d\n", r.ms - m_launching->startMs,
+                         r.kind == RequestRecorder::Request::Map ? "map" : "image", r.target, r.area.width,
+                         r.area.height, r.area.x, r.area.y);
+        }
+    }
+    // The window is known once its MapNotify names the program; requests wait until then.
+    if (m_launching->window == XCB_NONE)
+        return;
+    for (; m_nextRequest < m_requests.size() && m_launching->paintedMs < 0; ++m_nextRequest) {
+        const RequestRecorder::Request &r = m_requests[m_nextRequest];
+        if (r.target != m_launching->window)
+            continue;
+        if (r.kind == RequestRecorder::Request::Map) {
+            m_mapRequested = true;
+        } else if (m_mapRequested) {
+            // Pixels sent before the map never show: an unmapped window keeps no contents.
+            if (m_launching->firstImageMs < 0)
+                m_launching->firstImageMs = r.ms - m_launching->startMs;
+            if (m_imageCoverage.cover(r.area))
+                m_launching->paintedMs = r.ms - m_launching->startMs;
+        }
     }
 }
 
@@ -134,11 +173,9 @@ void XScreen::handle(xcb_generic_event_t *event, double ms)
         }
     } else if (type == m_damageEvent) {
         auto *e = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-        if (m_launching && e->drawable == m_launching->window && m_launching->paintedMs < 0) {
-            if (m_launching->firstPixelsMs < 0)
-                m_launching->firstPixelsMs = ms - m_launching->startMs;
-            if (cover(e->area))
-                m_launching->paintedMs = ms - m_launching->startMs;
+        if (m_launching && e->drawable == m_launching->window && m_launching->damagedMs < 0) {
+            if (m_damageCoverage.cover(e->area))
+                m_launching->damagedMs = ms - m_launching->startMs;
         }
         if (m_sink && e->drawable == m_watched)
             m_sink->push_back({ms, e->area});
@@ -157,48 +194,16 @@ pid_t XScreen::pidOf(xcb_window_t window)
 void XScreen::startCoverage(xcb_window_t window)
 {
     const xcb_rectangle_t area = geometry(window);
-    m_coverWidth = area.width;
-    m_coverHeight = area.height;
-    m_covered.assign(size_t(m_coverWidth) * size_t(m_coverHeight), 0);
-    m_uncovered = 0;
-    // The bounding shape is the window itself when none was set.
     Reply<xcb_shape_get_rectangles_reply_t> shape(xcb_shape_get_rectangles_reply(
         m_connection, xcb_shape_get_rectangles(m_connection, window, XCB_SHAPE_SK_BOUNDING), nullptr));
-    if (!shape) {
-        m_uncovered = long(m_covered.size());
-        return;
-    }
-    // Pixels outside the shape count as covered already; they never get damage.
-    std::fill(m_covered.begin(), m_covered.end(), 1);
-    const xcb_rectangle_t *rects = xcb_shape_get_rectangles_rectangles(shape.get());
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(shape.get()); ++i) {
-        const int x0 = std::max(0, int(rects[i].x)), x1 = std::min(m_coverWidth, rects[i].x + rects[i].width);
-        const int y0 = std::max(0, int(rects[i].y)), y1 = std::min(m_coverHeight, rects[i].y + rects[i].height);
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                uint8_t &pixel = m_covered[size_t(y) * size_t(m_coverWidth) + size_t(x)];
-                m_uncovered += pixel;
-                pixel = 0;
-            }
-        }
-    }
+    const xcb_rectangle_t *rects = shape ? xcb_shape_get_rectangles_rectangles(shape.get()) : nullptr;
+    const int count = shape ? xcb_shape_get_rectangles_rectangles_length(shape.get()) : 0;
+    m_damageCoverage.reset(area.width, area.height, rects, count, bool(shape));
+    m_imageCoverage.reset(area.width, area.height, rects, count, bool(shape));
 }
 
-bool XScreen::cover(const xcb_rectangle_t &area)
-{
-    const int x0 = std::max(0, int(area.x)), x1 = std::min(m_coverWidth, area.x + area.width);
-    const int y0 = std::max(0, int(area.y)), y1 = std::min(m_coverHeight, area.y + area.height);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            uint8_t &pixel = m_covered[size_t(y) * size_t(m_coverWidth) + size_t(x)];
-            m_uncovered -= 1 - pixel;
-            pixel = 1;
-        }
-    }
-    return m_uncovered <= 0;
-}
-
-XScreen::Program XScreen::launch(const std::string &path, const std::string &logPath)
+XScreen::Program XScreen::launch(const std::string &path, const std::vector<std::string> &arguments,
+                                 const std::string &logPath)
 {
     Program program;
     posix_spawn_file_actions_t actions;
@@ -206,11 +211,18 @@ XScreen::Program XScreen::launch(const std::string &path, const std::string &log
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+    std::vector<char *> argv{const_cast<char *>(path.c_str())};
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
 
     sync();
+    takeRequests(now()); // whatever came before belongs to no launch
+    m_requests.clear();
+    m_nextRequest = 0;
+    m_mapRequested = false;
     program.startMs = now();
-    const int failed = posix_spawn(&program.pid, path.c_str(), &actions, nullptr, argv, environ);
+    const int failed = posix_spawn(&program.pid, path.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed)
         throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
@@ -218,14 +230,24 @@ XScreen::Program XScreen::launch(const std::string &path, const std::string &log
     m_launching = &program;
     const double deadline = program.startMs + LaunchTimeoutMs;
     while (program.paintedMs < 0) {
-        xcb_generic_event_t *event = waitEvent(deadline);
-        if (!event) {
+        xcb_generic_event_t *event = waitEvent(program.damagedMs < 0 ? deadline : std::min(deadline, now() + 1));
+        if (!event && program.paintedMs < 0 && now() >= deadline) {
             m_launching = nullptr;
             stop(program);
             throw std::runtime_error(path + " showed no painted window in time");
         }
-        handle(event, now());
-        std::free(event);
+        if (event) {
+            handle(event, now());
+            std::free(event);
+        }
+    }
+    // The old measure, for comparison: the map's own damage usually came long before.
+    const double damageDeadline = now() + 100;
+    while (program.damagedMs < 0 && now() < damageDeadline) {
+        if (xcb_generic_event_t *event = waitEvent(damageDeadline)) {
+            handle(event, now());
+            std::free(event);
+        }
     }
     m_launching = nullptr;
     return program;

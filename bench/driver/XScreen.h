@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RequestRecorder.h"
+#include "ShapeCoverage.h"
+
 #include <xcb/xcb.h>
 
 #include <sys/types.h>
@@ -9,8 +12,9 @@
 #include <vector>
 
 // A measuring client on the benchmark's X screen. It watches every top-level
-// window from its creation (structure and XDamage events), starts programs and
-// drives the pointer through XTest, so what it sees is what reaches the screen.
+// window from its creation (structure and XDamage events) and the requests that
+// hand pixels to it (RECORD), starts programs and drives the pointer through
+// XTest, so what it sees is what reaches the screen.
 class XScreen
 {
 public:
@@ -26,8 +30,9 @@ public:
         xcb_window_t window = XCB_NONE;
         double startMs = 0; // just before the exec
         double mappedMs = -1;
-        double firstPixelsMs = -1; // the first damage after the map
-        double paintedMs = -1;     // every pixel of the window's shape drawn at least once
+        double firstImageMs = -1; // the first request after the map that hands the window pixels
+        double paintedMs = -1;    // those requests have covered every pixel of the window's shape
+        double damagedMs = -1;    // damage reports have covered the shape; the map alone does that
     };
 
     XScreen();
@@ -39,9 +44,10 @@ public:
     static double now();
 
     // Starts the program and returns once its window is mapped and painted:
-    // XDamage reports, clipped by the server to the window's shape, have
-    // covered every pixel of that shape. Throws when that does not happen in time.
-    Program launch(const std::string &path, const std::string &logPath);
+    // the image requests the program sent to the window after mapping it have
+    // covered every pixel of the window's bounding shape. Throws when that does
+    // not happen in time.
+    Program launch(const std::string &path, const std::vector<std::string> &arguments, const std::string &logPath);
     // Ends the program and waits until its window is gone from the screen.
     void stop(Program &program);
 
@@ -61,7 +67,7 @@ private:
     xcb_generic_event_t *waitEvent(double deadlineMs);
     void handle(xcb_generic_event_t *event, double ms);
     void startCoverage(xcb_window_t window);
-    bool cover(const xcb_rectangle_t &area);
+    void takeRequests(double ms);
     pid_t pidOf(xcb_window_t window);
     void sync();
 
@@ -75,9 +81,11 @@ private:
     xcb_window_t m_watched = XCB_NONE;
     std::vector<Damage> *m_sink = nullptr;
     std::vector<xcb_window_t> m_destroyed;
-    std::vector<uint8_t> m_covered; // one byte per pixel of the launching window
-    int m_coverWidth = 0;
-    int m_coverHeight = 0;
-    long m_uncovered = 0;
+    RequestRecorder m_recorder;
+    std::vector<RequestRecorder::Request> m_requests; // of the launching program, in the server's order
+    size_t m_nextRequest = 0;
+    bool m_mapRequested = false;
+    ShapeCoverage m_damageCoverage;
+    ShapeCoverage m_imageCoverage;
     bool m_trace = false;
 };

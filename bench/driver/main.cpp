@@ -28,8 +28,13 @@ constexpr int ProbeHoldMs = 5000;
 
 // The targets.
 constexpr double StartupRatioLimit = 1.1;
-constexpr double StartupRatioAim = 1.0;
-constexpr long MemoryOverKiBLimit = 4 * 1024;
+constexpr double StartupRatioAim = 1.05;
+constexpr double StartupRatioAim2 = 1.0;
+constexpr long MemoryOverKiBLimit = 3 * 1024;
+// The self-check: a floor that sleeps this long in its first paint must come out about this much later.
+constexpr int LatePaintMs = 20;
+constexpr double LatePaintLowMs = 15;
+constexpr double LatePaintHighMs = 35;
 constexpr double TickErrorMeanLimitMs = 1.0;
 constexpr double TickErrorP99LimitMs = 3.0;
 constexpr long DieArea = long(WindowLayout::DieSide) * WindowLayout::DieSide;
@@ -40,7 +45,7 @@ struct Options
     std::string floor;
     std::string ticks;
     std::string log = "/dev/null";
-    int runs = 9;
+    int runs = 15; // a busy machine swings single starts by a quarter; the median needs many
     bool trace = false;
     std::string only; // one part of the benchmark: startup, ticks, roll or idle
 
@@ -99,6 +104,7 @@ struct Verdict
     bool holds;
 };
 std::vector<Verdict> verdicts;
+bool measureFailed = false;
 
 void judge(const std::string &target, const std::string &seen, bool holds)
 {
@@ -127,55 +133,98 @@ xcb_rectangle_t rect(QRect r)
 
 struct Start
 {
-    std::vector<double> mapped, firstPixels, painted, rssKiB;
+    std::vector<double> mapped, firstImage, painted, damaged, rssKiB;
 };
 
-void startOnce(XScreen &x, const Options &options, const std::string &path, Start *into)
+void startOnce(XScreen &x, const Options &options, const std::string &path, const std::vector<std::string> &arguments,
+               Start *into)
 {
-    XScreen::Program program = x.launch(path, options.log);
+    XScreen::Program program = x.launch(path, arguments, options.log);
     x.pumpUntil(program.startMs + program.paintedMs + RssDelayMs);
     const long rss = ProcessStats::residentKiB(program.pid);
     x.stop(program);
     if (into) {
         into->mapped.push_back(program.mappedMs);
-        into->firstPixels.push_back(program.firstPixelsMs);
+        into->firstImage.push_back(program.firstImageMs);
         into->painted.push_back(program.paintedMs);
+        into->damaged.push_back(program.damagedMs);
         into->rssKiB.push_back(double(rss));
     }
 }
 
+void printRow(const char *name, const Start &s)
+{
+    std::printf("| %-10s | %11.1f ms | %15.1f ms | %16.1f ms | %20.1f ms | %11.1f MiB |\n", name, median(s.mapped),
+                median(s.firstImage), median(s.painted), median(s.damaged), median(s.rssKiB) / 1024);
+}
+
+void printRuns(const char *name, const std::vector<double> &values)
+{
+    std::printf("%s", name);
+    for (double v : values)
+        std::printf(" %.1f", v);
+}
+
 void measureStartup(XScreen &x, const Options &options)
 {
-    Start tumblebox, floor;
-    startOnce(x, options, options.tumblebox, nullptr); // warm-up: page cache, fonts, the server's first client
-    startOnce(x, options, options.floor, nullptr);
+    Start tumblebox, floor, late;
+    const std::vector<std::string> lateArguments{"--late-first-paint-ms", std::to_string(LatePaintMs)};
+    startOnce(x, options, options.tumblebox, {}, nullptr); // warm-up: page cache, fonts, the server's first client
+    startOnce(x, options, options.floor, {}, nullptr);
     for (int i = 0; i < options.runs; ++i) {
-        startOnce(x, options, options.tumblebox, &tumblebox);
-        startOnce(x, options, options.floor, &floor);
+        startOnce(x, options, options.tumblebox, {}, &tumblebox);
+        startOnce(x, options, options.floor, {}, &floor);
+        startOnce(x, options, options.floor, lateArguments, &late);
     }
     const double tPaint = median(tumblebox.painted), fPaint = median(floor.painted);
     const double tRss = median(tumblebox.rssKiB), fRss = median(floor.rssKiB);
     std::printf("\nStart-up and memory: %d alternating runs each after a warm-up, medians\n\n", options.runs);
-    std::printf("| program   | exec to mapped | to first pixels | to first paint done | resident memory |\n");
-    std::printf("|-----------|---------------:|----------------:|--------------------:|----------------:|\n");
-    std::printf("| tumblebox | %11.1f ms | %12.1f ms | %16.1f ms | %11.1f MiB |\n", median(tumblebox.mapped),
-                median(tumblebox.firstPixels), tPaint, tRss / 1024);
-    std::printf("| floor     | %11.1f ms | %12.1f ms | %16.1f ms | %11.1f MiB |\n", median(floor.mapped),
-                median(floor.firstPixels), fPaint, fRss / 1024);
-    std::printf("| ratio     | %13.2fx | %14.2fx | %18.2fx | %+10.1f MiB |\n", median(tumblebox.mapped) / median(floor.mapped),
-                median(tumblebox.firstPixels) / median(floor.firstPixels), tPaint / fPaint, (tRss - fRss) / 1024);
-    std::printf("\nfirst paint, every run (ms): tumblebox");
-    for (double v : tumblebox.painted)
-        std::printf(" %.1f", v);
-    std::printf("; floor");
-    for (double v : floor.painted)
-        std::printf(" %.1f", v);
+    std::printf("| program    | exec to mapped | to first image sent | to first frame sent | (damage covered the shape) | resident memory |\n");
+    std::printf("|------------|---------------:|--------------------:|--------------------:|---------------------------:|----------------:|\n");
+    printRow("tumblebox", tumblebox);
+    printRow("floor", floor);
+    std::printf("| ratio      | %13.2fx | %18.2fx | %18.2fx | %25.2fx | %+10.1f MiB |\n",
+                median(tumblebox.mapped) / median(floor.mapped), median(tumblebox.firstImage) / median(floor.firstImage),
+                tPaint / fPaint, median(tumblebox.damaged) / median(floor.damaged), (tRss - fRss) / 1024);
+    printRow("late floor", late);
+    std::fflush(stdout);
+    std::printf("\nfirst frame, every run (ms): ");
+    printRuns("tumblebox", tumblebox.painted);
+    printRuns("; floor", floor.painted);
+    printRuns("; late floor", late.painted);
     std::printf("\n");
 
+    // A measure that saw only the map would put the late floor's frame beside the
+    // floor's. Counted from each start's own map, so the noise of loading and
+    // connecting, which the sleep does not touch, stays out of the check.
+    const auto afterMap = [](const std::vector<double> &at, const std::vector<double> &mapped) {
+        std::vector<double> since;
+        for (size_t i = 0; i < at.size() && i < mapped.size(); ++i)
+            since.push_back(at[i] - mapped[i]);
+        return median(since);
+    };
+    const double lateBy = afterMap(late.painted, late.mapped) - afterMap(floor.painted, floor.mapped);
+    const double damageLateBy = afterMap(late.damaged, late.mapped) - afterMap(floor.damaged, floor.mapped);
+    const bool selfCheck = lateBy >= LatePaintLowMs && lateBy <= LatePaintHighMs;
+    std::printf("\nself-check: the floor sleeping %d ms in its first paint sent its frame %.1f ms later after its map "
+                "(damage alone: %.1f ms)\n",
+                LatePaintMs, lateBy, damageLateBy);
+    judge(format("self-check: a floor painting %.0f ms late sends its frame %.0f-%.0f ms later", LatePaintMs,
+                 LatePaintLowMs, LatePaintHighMs),
+          format("%.1f ms later", lateBy), selfCheck);
+    measureFailed = measureFailed || !selfCheck;
+    if (!selfCheck)
+        std::fprintf(stderr,
+                     "benchmark: the first-frame measure failed its self-check: a floor that paints %d ms late "
+                     "sent its frame %.1f ms later after its map than the floor; the start-up figures do not show "
+                     "the first frame\n",
+                     LatePaintMs, lateBy);
+
     const double ratio = tPaint / fPaint;
-    judge("start-up <= 1.1x the floor's", format("%.2fx", ratio), ratio <= StartupRatioLimit);
-    judge("start-up below 1.0x the floor's (aim)", format("%.2fx", ratio), ratio < StartupRatioAim);
-    judge("memory <= floor + 4 MiB", format("%+.1f MiB", (tRss - fRss) / 1024), tRss - fRss <= MemoryOverKiBLimit);
+    judge("first frame <= 1.1x the floor's", format("%.2fx", ratio), ratio <= StartupRatioLimit);
+    judge("first frame <= 1.05x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim);
+    judge("first frame <= 1.0x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim2);
+    judge("memory <= floor + 3 MiB", format("%+.1f MiB", (tRss - fRss) / 1024), tRss - fRss <= MemoryOverKiBLimit);
 }
 
 // --- ticks on the real timer, from inside ---------------------------------
@@ -219,7 +268,7 @@ void measureTicks(const Options &options)
 void measureRoll(XScreen &x, const Options &options)
 {
     using namespace WindowLayout;
-    XScreen::Program program = x.launch(options.tumblebox, options.log);
+    XScreen::Program program = x.launch(options.tumblebox, {}, options.log);
     x.pumpUntil(XScreen::now() + SettleMs);
     const xcb_rectangle_t window = x.geometry(program.window);
     const xcb_rectangle_t roll = rect(RollRect);
@@ -282,7 +331,7 @@ struct Idle
 
 Idle idleOnce(XScreen &x, const Options &options, const std::string &path)
 {
-    XScreen::Program program = x.launch(path, options.log);
+    XScreen::Program program = x.launch(path, {}, options.log);
     x.movePointer(x.screenWidth() - 1, x.screenHeight() - 1);
     x.pumpUntil(XScreen::now() + SettleMs);
     std::vector<XScreen::Damage> damage;
@@ -402,5 +451,7 @@ int main(int argc, char *argv[])
         // The aim is reported, not required.
         all = all && (v.holds || v.target.find("(aim)") != std::string::npos);
     }
+    if (measureFailed)
+        return 2;
     return all ? 0 : 1;
 }

@@ -2,13 +2,15 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QThread>
 
 namespace {
 constexpr int RimWidth = 6;
 constexpr QColor Silver{192, 192, 192};
 } // namespace
 
-FloorWindow::FloorWindow()
+FloorWindow::FloorWindow(int lateFirstPaintMs)
+    : m_lateFirstPaintMs(lateFirstPaintMs)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(Side, Side);
@@ -17,6 +19,10 @@ FloorWindow::FloorWindow()
 
 void FloorWindow::paintEvent(QPaintEvent *)
 {
+    if (m_lateFirstPaintMs > 0) {
+        QThread::msleep(ulong(m_lateFirstPaintMs));
+        m_lateFirstPaintMs = 0;
+    }
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.setPen(QPen(Silver, RimWidth));

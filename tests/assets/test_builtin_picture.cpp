@@ -2,6 +2,7 @@
 // files, and nothing but a whole picture read back from the bytes.
 #include "assets/BuiltInPicture.h"
 
+#include <QResource>
 #include <QTest>
 
 class TestBuiltInPicture : public QObject
@@ -12,7 +13,7 @@ private slots:
     void showsTheCommittedFilePixelForPixel_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "icons/16.png", "icons/256.png"})
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "icons/16.png", "icons/256.png", "lettering.png"})
             QTest::newRow(file) << QString::fromLatin1(file);
     }
     void showsTheCommittedFilePixelForPixel()
@@ -27,12 +28,44 @@ private slots:
         QCOMPARE(builtIn.convertToFormat(format), committed.convertToFormat(format));
     }
 
+    void firstFramePixelsNeedNoUnpacking_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "16.png", "256.png", "lettering.png"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+    // Compressed, they would be unpacked on every start before the first frame.
+    void firstFramePixelsNeedNoUnpacking()
+    {
+        QFETCH(QString, file);
+        const QResource pixels(QStringLiteral(":/pixels/") + file);
+        QVERIFY(pixels.isValid());
+        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
+    }
+
+    // A picture whose pixels were copied and given back still reads the same.
+    void releasedPixelsReadAgain()
+    {
+        const QString name = QStringLiteral(":/assets/background.bmp");
+        const QImage before = BuiltInPicture::read(name).copy();
+        BuiltInPicture::release(name);
+        QCOMPARE(BuiltInPicture::read(name), before);
+        BuiltInPicture::release(QStringLiteral(":/assets/none.bmp"));
+    }
+
     void palettePicturesKeepTheirPalette()
     {
         // A die swaps one palette entry for its colour; that needs the palette.
         const QImage face = BuiltInPicture::read(QStringLiteral(":/assets/dice3.bmp"));
         QCOMPARE(face.format(), QImage::Format_Indexed8);
         QCOMPARE(face.colorTable(), QImage(QStringLiteral(TUMBLEBOX_ASSETS_DIR "/dice3.bmp")).colorTable());
+    }
+
+    void letteringKeepsOneBytePerPixel()
+    {
+        // A coverage mask at four bytes a pixel would only cost pages.
+        const QImage lettering = BuiltInPicture::read(QStringLiteral(":/assets/lettering.png"));
+        QCOMPARE(lettering.format(), QImage::Format_Grayscale8);
     }
 
     void otherPicturesAreReadAsFiles()

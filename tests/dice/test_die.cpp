@@ -140,6 +140,10 @@ private slots:
     void handPointerAndNoFocus()
     {
         Die die;
+        // The hand comes from the desktop's cursor theme, read only once the pointer is over a die.
+        QVERIFY(!die.testAttribute(Qt::WA_SetCursor));
+        QEnterEvent enter(QPointF(30, 30), QPointF(30, 30), QPointF(30, 30));
+        QCoreApplication::sendEvent(&die, &enter);
         QCOMPARE(die.cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(die.focusPolicy(), Qt::NoFocus);
     }

@@ -205,6 +205,10 @@ private slots:
         QCOMPARE(form.fcShapeBtn1->caption(), QStringLiteral("ROLL"));
         QCOMPARE(form.fcShapeBtn2->caption(), QStringLiteral("CLEAR"));
         QVERIFY(form.fcShapeBtn1->font().bold());
+        // The hand is read from the cursor theme once the pointer is over a button, not before.
+        QVERIFY(!form.fcShapeBtn1->testAttribute(Qt::WA_SetCursor));
+        QEnterEvent enter(QPointF(40, 15), QPointF(40, 15), QPointF(40, 15));
+        QCoreApplication::sendEvent(form.fcShapeBtn1, &enter);
         QCOMPARE(form.fcShapeBtn1->cursor().shape(), Qt::PointingHandCursor);
     }
 

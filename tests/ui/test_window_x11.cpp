@@ -3,6 +3,7 @@
 
 #include "layout/WindowLayout.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -84,6 +85,9 @@ private slots:
 
     void init()
     {
+        // Each start finds the pointer away from where the window will be, as a desktop's usually is.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        XClient::xdotool({"mousemove", QString::number(screen.right()), QString::number(screen.bottom())});
         m_x = new XClient;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PATH", m_bin.path() + ":" + env.value("PATH"));
@@ -155,6 +159,19 @@ private slots:
         }
         std::sort(sizes.begin(), sizes.end());
         QCOMPARE(sizes, QList<int>({16, 32, 48, 64, 128, 256}));
+    }
+
+    // The captions come from the skin's lettering: nothing reads the desktop's
+    // fonts (fontconfig's caches, font files) until a hint, menu or box needs them.
+    void firstFrameReadsNoFonts()
+    {
+        const QPoint rollFace = m_x->toScreen(RollRect.topLeft() + QPoint(10, RollRect.height() / 2));
+        QTRY_COMPARE(XClient::grabScreen().pixelColor(rollFace), QColor(Qt::red));
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_x->process().processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        for (const char *font : {".cache-", ".ttf", ".otf", ".pfb", ".pcf"})
+            QVERIFY2(!mapped.contains(font), font);
     }
 
     void cornerClicksFallThrough()

@@ -1,6 +1,7 @@
 #include "ArtChecker.h"
 
 #include "../shared/ArtLayout.h"
+#include "assets/LetteringAtlas.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -66,6 +67,8 @@ bool ArtChecker::run()
     checkLogo();
     checkDice();
     checkIcons();
+    checkLettering(QStringLiteral("lettering.png"), 1);
+    checkLettering(QStringLiteral("lettering@2x.png"), 2);
     return m_failures.isEmpty();
 }
 
@@ -262,4 +265,51 @@ void ArtChecker::checkIcons()
     QFile svg(m_dir + QStringLiteral("/icons/tumblebox.svg"));
     if (!svg.open(QIODevice::ReadOnly) || !svg.readAll().contains("<svg"))
         fail(QStringLiteral("icons/tumblebox.svg"), QStringLiteral("missing or not an SVG document"));
+}
+
+// The program lays captions out from each cell's inked columns and centres
+// them on the cap height, so a glyph must keep inside its cell and span
+// exactly the capitals' rows (one row below is left for a tail).
+void ArtChecker::checkLettering(const QString &file, int scale)
+{
+    using namespace LetteringAtlas;
+    const int cell = CellWidth * scale;
+    const QImage image = load(file, "PNG", cell * CharacterCount, CellHeight * scale);
+    if (image.isNull())
+        return;
+    if (image.format() != QImage::Format_Grayscale8) {
+        fail(file, QStringLiteral("must be 8-bit greyscale coverage"));
+        return;
+    }
+    const int capTop = CapTop * scale;
+    const int capBottom = (CapTop + CapHeight) * scale - 1;
+    for (int i = 0; i < CharacterCount; ++i) {
+        const QString glyph = QStringLiteral("glyph %1").arg(QLatin1Char(Characters[i]));
+        int top = -1, bottom = -1, solidTop = -1, solidBottom = -1;
+        bool edge = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar *line = image.constScanLine(y) + i * cell;
+            for (int x = 0; x < cell; ++x) {
+                if (!line[x])
+                    continue;
+                edge = edge || x == 0 || x == cell - 1;
+                top = top < 0 ? y : top;
+                bottom = y;
+                if (line[x] >= 128) {
+                    solidTop = solidTop < 0 ? y : solidTop;
+                    solidBottom = y;
+                }
+            }
+        }
+        if (top < 0) {
+            fail(file, glyph + QStringLiteral(" is empty"));
+            continue;
+        }
+        if (edge)
+            fail(file, glyph + QStringLiteral(" touches the edge of its cell"));
+        if (top < capTop || bottom > capBottom + scale)
+            fail(file, glyph + QStringLiteral(" leaves the rows %1 to %2").arg(capTop).arg(capBottom + scale));
+        if (solidTop != capTop || solidBottom < capBottom)
+            fail(file, glyph + QStringLiteral(" must stand from row %1 to row %2").arg(capTop).arg(capBottom));
+    }
 }

@@ -22,6 +22,7 @@ private:
     void checkLogo();
     void checkDice();
     void checkIcons();
+    void checkLettering(const QString &file, int scale);
 
     // Loads and checks size (and format name); a null image has been reported.
     QImage load(const QString &file, const char *format, int width, int height);

@@ -2,6 +2,7 @@
 
 #include "BackgroundPainter.h"
 #include "BannerPainter.h"
+#include "CaptionGlyphs.h"
 #include "Canvas.h"
 #include "DieRenderer.h"
 #include "IcoWriter.h"
@@ -60,7 +61,7 @@ bool ArtGenerator::run()
         m_error = QStringLiteral("cannot create %1").arg(m_dir);
         return false;
     }
-    return writeBackground() && writeBanner() && writeLogo() && writeDice() && writeIcons();
+    return writeBackground() && writeBanner() && writeLogo() && writeDice() && writeIcons() && writeLettering();
 }
 
 bool ArtGenerator::writeBackground()
@@ -73,6 +74,12 @@ bool ArtGenerator::writeBanner()
 {
     return save(QStringLiteral("banner.bmp"), BannerPainter::paint(1), "BMP")
         && save(QStringLiteral("banner@2x.png"), BannerPainter::paint(2), "PNG");
+}
+
+bool ArtGenerator::writeLettering()
+{
+    return save(QStringLiteral("lettering.png"), CaptionGlyphs::atlas(1), "PNG")
+        && save(QStringLiteral("lettering@2x.png"), CaptionGlyphs::atlas(2), "PNG");
 }
 
 bool ArtGenerator::writeLogo()

@@ -25,6 +25,7 @@ private:
     bool writeLogo();
     bool writeDice();
     bool writeIcons();
+    bool writeLettering();
 
     QImage die(int value, int size) const;
     QImage iconDie(int size, bool hardEdge) const;

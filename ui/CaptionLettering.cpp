@@ -1,0 +1,118 @@
+#include "ui/CaptionLettering.h"
+
+#include "assets/BuiltInPicture.h"
+#include "assets/LetteringAtlas.h"
+
+#include <array>
+#include <string_view>
+
+using namespace LetteringAtlas;
+
+namespace {
+
+struct Atlas
+{
+    QImage masks;
+    std::array<int, CharacterCount> first{}; // the inked columns of each cell
+    std::array<int, CharacterCount> last{};
+};
+
+Atlas load(int scale)
+{
+    Atlas atlas;
+    // The double-size masks are read only on a screen that needs them.
+    const QString name = scale == 1 ? QString::fromLatin1(Picture) : QStringLiteral(":/assets/lettering@2x.png");
+    atlas.masks = BuiltInPicture::read(name);
+    if (atlas.masks.format() != QImage::Format_Grayscale8)
+        atlas.masks = atlas.masks.convertToFormat(QImage::Format_Grayscale8);
+    const int cell = CellWidth * scale;
+    if (atlas.masks.width() != cell * CharacterCount || atlas.masks.height() != CellHeight * scale)
+        return {};
+    for (int i = 0; i < CharacterCount; ++i) {
+        int first = -1, last = -1;
+        for (int y = 0; y < atlas.masks.height(); ++y) {
+            const uchar *line = atlas.masks.constScanLine(y) + i * cell;
+            for (int x = 0; x < cell; ++x) {
+                if (line[x]) {
+                    first = first < 0 || x < first ? x : first;
+                    last = x > last ? x : last;
+                }
+            }
+        }
+        if (first < 0)
+            return {};
+        atlas.first[size_t(i)] = first;
+        atlas.last[size_t(i)] = last;
+    }
+    return atlas;
+}
+
+const Atlas &atlas(int scale)
+{
+    static const Atlas single = load(1);
+    if (scale == 1)
+        return single;
+    static const Atlas twice = load(2);
+    return twice;
+}
+
+int cellOf(QChar c)
+{
+    if (c.unicode() > 0x7f)
+        return -1;
+    const size_t at = std::string_view(Characters, CharacterCount).find(char(c.unicode()));
+    return at == std::string_view::npos ? -1 : int(at);
+}
+
+} // namespace
+
+QImage CaptionLettering::render(const QString &text, const QColor &ink, int scale)
+{
+    if (scale != 1 && scale != 2)
+        return {};
+    const Atlas &letters = atlas(scale);
+    if (letters.masks.isNull())
+        return {};
+    int width = 0;
+    for (QChar c : text) {
+        if (width > 0)
+            width += LetterGap * scale;
+        if (c == QLatin1Char(' ')) {
+            width += SpaceWidth * scale;
+            continue;
+        }
+        const int i = cellOf(c);
+        if (i < 0)
+            return {};
+        width += letters.last[size_t(i)] - letters.first[size_t(i)] + 1;
+    }
+    if (width == 0)
+        return {};
+
+    QImage out(width, CellHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    const QRgb colour = ink.rgba();
+    int pen = 0;
+    for (QChar c : text) {
+        if (pen > 0)
+            pen += LetterGap * scale;
+        if (c == QLatin1Char(' ')) {
+            pen += SpaceWidth * scale;
+            continue;
+        }
+        const size_t i = size_t(cellOf(c));
+        const int left = int(i) * CellWidth * scale + letters.first[i];
+        const int columns = letters.last[i] - letters.first[i] + 1;
+        for (int y = 0; y < out.height(); ++y) {
+            const uchar *mask = letters.masks.constScanLine(y) + left;
+            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y)) + pen;
+            for (int x = 0; x < columns; ++x) {
+                if (mask[x])
+                    line[x] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour) * mask[x] / 255));
+            }
+        }
+        pen += columns;
+    }
+    out.setDevicePixelRatio(scale);
+    return out;
+}
