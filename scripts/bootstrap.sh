@@ -10,6 +10,7 @@ shift
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core valgrind \
     desktop-file-utils appstream dpkg-dev file \
+    libx11-dev libxtst-dev \
     weston qt6-wayland
 
 if [[ ! -f $build/CMakeCache.txt ]]; then

@@ -62,12 +62,14 @@ void ShapedButton::paintEvent(QPaintEvent *)
 
 void ShapedButton::mousePressEvent(QMouseEvent *event)
 {
+    releaseLostButtons(event->buttons());
     press(event->button());
 }
 
 void ShapedButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double-click is a press like any other here.
+    releaseLostButtons(event->buttons());
     press(event->button());
 }
 
@@ -98,9 +100,7 @@ void ShapedButton::release(Qt::MouseButton button)
     emit mouseUp(button);
 }
 
-// A press may hand the mouse to someone else before its release comes here:
-// the context menu opens on the press of the right button, a modal box may
-// block the window. Whatever took it, once the button is up the hold ends.
+// A button whose release went elsewhere is up by the next event that says so.
 void ShapedButton::releaseLostButtons(Qt::MouseButtons down)
 {
     const Qt::MouseButtons lost = m_held & ~down;
@@ -108,6 +108,15 @@ void ShapedButton::releaseLostButtons(Qt::MouseButtons down)
         if (lost & button)
             release(button);
     }
+}
+
+void ShapedButton::endHold()
+{
+    const bool held = m_held != Qt::NoButton;
+    m_held = Qt::NoButton;
+    watchForLostRelease(false);
+    if (held)
+        emit mouseUp(Qt::NoButton);
 }
 
 void ShapedButton::watchForLostRelease(bool on)
@@ -130,16 +139,18 @@ bool ShapedButton::eventFilter(QObject *watched, QEvent *event)
         if (watched != this && watched->isWidgetType())
             releaseLostButtons(static_cast<QMouseEvent *>(event)->buttons());
         break;
+    // Whatever takes the pointer takes the release with it: a menu or any other
+    // popup opening, a modal box, the window going inactive or away. The hold
+    // ends there rather than wait for a release that may never come here.
+    case QEvent::Show:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->windowType() == Qt::Popup)
+            endHold();
+        break;
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
-        if (watched == window() || watched == this) {
-            const Qt::MouseButtons held = m_held;
-            m_held = Qt::NoButton;
-            watchForLostRelease(false);
-            if (held != Qt::NoButton)
-                emit mouseUp(Qt::NoButton);
-        }
+        if (watched == window() || watched == this)
+            endHold();
         break;
     default:
         break;

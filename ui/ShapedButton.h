@@ -43,6 +43,7 @@ private:
     void press(Qt::MouseButton button);
     void release(Qt::MouseButton button);
     void releaseLostButtons(Qt::MouseButtons down);
+    void endHold();
     void watchForLostRelease(bool on);
 
     QString m_caption;
