@@ -1,6 +1,7 @@
 #include "ui/ShapedButton.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -136,8 +137,15 @@ bool ShapedButton::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
-        if (watched != this && watched->isWidgetType())
+        if (watched != this && watched->isWidgetType()) {
             releaseLostButtons(static_cast<QMouseEvent *>(event)->buttons());
+        } else if (watched->isWindowType()) {
+            // The window sees even the events the toolkit then hands to no widget, such as
+            // the release after a press that came while another button was down elsewhere.
+            // Looked at once the widget has had its turn.
+            QMetaObject::invokeMethod(
+                this, [this] { releaseLostButtons(QGuiApplication::mouseButtons()); }, Qt::QueuedConnection);
+        }
         break;
     // Whatever takes the pointer takes the release with it: a menu or any other
     // popup opening, a modal box, the window going inactive or away. The hold

@@ -172,6 +172,9 @@ private slots:
         QTest::newRow("left holds ROLL, right-clicks on the disc and a die, left let go outside")
             << QStringList{"move roll", "down 1", "wait 100", "move disc", "click 3", "wait 200", "move die",
                            "click 3", "wait 200", "move outside", "up 1", "wait 100", "key Escape"};
+        QTest::newRow("middle on ROLL while the right press that closed the menu is still down")
+            << QStringList{"move disc", "click 3", "wait 300", "move roll", "down 3", "wait 100", "down 2", "wait 100",
+                           "up 2", "wait 100", "up 3"};
         QTest::newRow("middle holds ROLL, menu opened and closed by a click elsewhere")
             << QStringList{"move roll", "down 2", "wait 100", "move disc", "click 3", "wait 200", "move outside",
                            "click 1", "wait 200", "up 2"};
