@@ -257,13 +257,15 @@ private:
     void grabbedByAnotherClient()
     {
         const QRect cover = QRect(point(anyPlace()), QSize(100 + m_random.bounded(300), 50 + m_random.bounded(200)));
-        XDisplay::grabElsewhere(cover, [this] {
+        const unsigned down = m_display.buttonsDown();
+        const bool had = XDisplay::grabElsewhere(cover, [this] {
             for (int i = 0; i < 3; ++i) {
                 moveTo(safePoint(anyPlace()));
                 m_display.click(anyButton());
                 QTest::qWait(20);
             }
         });
+        m_action += QStringLiteral(", buttons %1 down, pointer grab %2").arg(down).arg(had ? "had" : "refused");
     }
 
     void step()
