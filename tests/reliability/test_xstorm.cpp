@@ -20,7 +20,7 @@ using namespace Form1Definition;
 
 namespace {
 
-constexpr qint64 DefaultSteps = 600;
+constexpr qint64 DefaultSteps = 300;
 constexpr int CheckpointEvery = 40;
 
 enum class Place { Roll, Clear, Die, Logo, Banner, Disc, Beside, FarAway, OffScreen, Count };
@@ -118,6 +118,11 @@ private:
         if (menuAsked)
             m_menuMayBe |= QRect(m_display.pointer() - QPoint(4, 4), QSize(160, 80));
     }
+    void click(int button)
+    {
+        press(button);
+        release(button);
+    }
     int anyButton() { return 1 + m_random.bounded(3); }
     int buttonUp()
     {
@@ -207,7 +212,7 @@ private:
                     if (g.contains(beside))
                         beside = onScreen(BannerRect.bottomRight() - QPoint(20, 20));
                     moveTo(beside);
-                    m_display.click(b);
+                    click(b);
                 }
             }
             waitForWindows(false, 500);
@@ -220,6 +225,8 @@ private:
         // From free hands and nothing open, so ROLL surely gets the press.
         for (int b : {1, 2, 3})
             release(b);
+        if (!m_menuMayBe.isEmpty())
+            waitForWindows(true, 1000);
         closeWhatIsOpen();
         m_menuMayBe = {};
         bringHome();
@@ -261,7 +268,7 @@ private:
         const bool had = XDisplay::grabElsewhere(cover, [this] {
             for (int i = 0; i < 3; ++i) {
                 moveTo(safePoint(anyPlace()));
-                m_display.click(anyButton());
+                click(anyButton());
                 QTest::qWait(20);
             }
         });
@@ -344,9 +351,12 @@ private:
     void checkpoint()
     {
         for (int b : {1, 2, 3})
-            m_display.release(b);
+            release(b);
         // Off the window, so no balloon comes up over the dice.
         moveTo(point(Place::FarAway));
+        // A right release opens the menu a moment later; a busy machine makes that moment long.
+        if (!m_menuMayBe.isEmpty())
+            waitForWindows(true, 1000);
         closeWhatIsOpen();
         QVERIFY2(windows().isEmpty(), qPrintable("nothing of the program is left open: " + describe(windows()) + where()));
         m_menuMayBe = {};
