@@ -9,7 +9,7 @@ shift
 "$root/scripts/need-packages.sh" \
     g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev \
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core valgrind \
-    desktop-file-utils appstream dpkg-dev file lintian \
+    desktop-file-utils appstream dpkg-dev file lintian libx11-dev libxtst-dev \
     weston qt6-wayland sway swaybg grim libwayland-dev pkg-config strace \
     orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 

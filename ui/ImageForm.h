@@ -45,11 +45,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Pixels in one copy; the raster engine starts its threads at about 6,000.
     static constexpr int PaintBandArea = 4096;
     static QImage withoutKey(const QImage &picture, QColor transparentColor);
+    void waitForMenuRelease(bool on);
 
     QImage m_picture;            // key colour already see-through
     mutable QImage m_doubleSize; // likewise
@@ -60,6 +62,7 @@ private:
     mutable qreal m_screenRatio = 0;
     QRegion m_shape;
     QMenu *m_popupMenu = nullptr;
+    bool m_menuAsked = false; // a right press asked for the menu; its release opens it
     int m_dragTolerance = DefaultDragTolerance;
 
     bool m_pressed = false;
