@@ -2,6 +2,7 @@
 
 #include "assets/BuiltInPicture.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -107,6 +108,60 @@ void ImageForm::mouseReleaseEvent(QMouseEvent *event)
 
 void ImageForm::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (m_popupMenu)
-        m_popupMenu->popup(event->globalPos());
+    if (!m_popupMenu)
+        return;
+    // The menu shows when the right button comes up, as on the desktop the
+    // program was made for. So a right press on ROLL rolls for as long as it
+    // is held, and no hold is cut short by a menu taking the pointer.
+    if (event->reason() == QContextMenuEvent::Mouse && (QGuiApplication::mouseButtons() & Qt::RightButton)) {
+        waitForMenuRelease(true);
+        return;
+    }
+    m_popupMenu->popup(event->globalPos());
+}
+
+void ImageForm::waitForMenuRelease(bool on)
+{
+    if (on == m_menuAsked)
+        return;
+    m_menuAsked = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool ImageForm::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
+            waitForMenuRelease(false);
+            const QPoint at = mouse->globalPosition().toPoint();
+            // After the release has reached its widget; let go off the disc, it opens nothing.
+            QMetaObject::invokeMethod(
+                this,
+                [this, at] {
+                    if (m_popupMenu && window()->isVisible() && shape().contains(mapFromGlobal(at)))
+                        m_popupMenu->popup(at);
+                },
+                Qt::QueuedConnection);
+        } else if (!(mouse->buttons() & Qt::RightButton)) {
+            waitForMenuRelease(false); // its release went to someone else
+        }
+        break;
+    }
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (watched == window())
+            waitForMenuRelease(false);
+        break;
+    default:
+        break;
+    }
+    return false;
 }

@@ -40,14 +40,17 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Pixels in one copy; the raster engine starts its threads at about 6,000.
     static constexpr int PaintBandArea = 4096;
     void setSkin(const SkinPicture &skin);
+    void waitForMenuRelease(bool on);
 
     SkinPicture m_skin;
     QMenu *m_popupMenu = nullptr;
+    bool m_menuAsked = false; // a right press asked for the menu; its release opens it
     int m_dragTolerance = 0;
 
     bool m_pressed = false;

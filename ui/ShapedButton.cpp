@@ -4,6 +4,7 @@
 #include "ui/CaptionLettering.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -105,12 +106,14 @@ void ShapedButton::drawCaption(QPainter &painter)
 
 void ShapedButton::mousePressEvent(QMouseEvent *event)
 {
+    releaseLostButtons(event->buttons());
     press(event->button());
 }
 
 void ShapedButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double-click is a press like any other here.
+    releaseLostButtons(event->buttons());
     press(event->button());
 }
 
@@ -148,9 +151,7 @@ void ShapedButton::release(Qt::MouseButton button)
     emit mouseUp(button);
 }
 
-// A press may hand the mouse to someone else before its release comes here:
-// the context menu opens on the press of the right button, a modal box may
-// block the window. Whatever took it, once the button is up the hold ends.
+// A button whose release went elsewhere is up by the next event that says so.
 void ShapedButton::releaseLostButtons(Qt::MouseButtons down)
 {
     const Qt::MouseButtons lost = m_held & ~down;
@@ -158,6 +159,15 @@ void ShapedButton::releaseLostButtons(Qt::MouseButtons down)
         if (lost & button)
             release(button);
     }
+}
+
+void ShapedButton::endHold()
+{
+    const bool held = m_held != Qt::NoButton;
+    m_held = Qt::NoButton;
+    watchForLostRelease(false);
+    if (held)
+        emit mouseUp(Qt::NoButton);
 }
 
 void ShapedButton::watchForLostRelease(bool on)
@@ -177,19 +187,28 @@ bool ShapedButton::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
-        if (watched != this && watched->isWidgetType())
+        if (watched != this && watched->isWidgetType()) {
             releaseLostButtons(static_cast<QMouseEvent *>(event)->buttons());
+        } else if (watched->isWindowType()) {
+            // The window sees even the events the toolkit then hands to no widget, such as
+            // the release after a press that came while another button was down elsewhere.
+            // Looked at once the widget has had its turn.
+            QMetaObject::invokeMethod(
+                this, [this] { releaseLostButtons(QGuiApplication::mouseButtons()); }, Qt::QueuedConnection);
+        }
+        break;
+    // Whatever takes the pointer takes the release with it: a menu or any other
+    // popup opening, a modal box, the window going inactive or away. The hold
+    // ends there rather than wait for a release that may never come here.
+    case QEvent::Show:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->windowType() == Qt::Popup)
+            endHold();
         break;
     case QEvent::WindowBlocked:
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
-        if (watched == window() || watched == this) {
-            const Qt::MouseButtons held = m_held;
-            m_held = Qt::NoButton;
-            watchForLostRelease(false);
-            if (held != Qt::NoButton)
-                emit mouseUp(Qt::NoButton);
-        }
+        if (watched == window() || watched == this)
+            endHold();
         break;
     default:
         break;

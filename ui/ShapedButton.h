@@ -50,6 +50,7 @@ private:
     void press(Qt::MouseButton button);
     void release(Qt::MouseButton button);
     void releaseLostButtons(Qt::MouseButtons down);
+    void endHold();
     void watchForLostRelease(bool on);
     void drawCaption(QPainter &painter);
 

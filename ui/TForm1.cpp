@@ -9,6 +9,7 @@
 #include "ui/HelpBox.h"
 #include "ui/ImageForm.h"
 #include "ui/Picture.h"
+#include "ui/PopupMenu.h"
 #include "ui/ShapedButton.h"
 #include "ui/WindowIconEngine.h"
 #include "weblink/HomePageLink.h"
@@ -99,7 +100,7 @@ void TForm1::createElements()
     connect(fcShapeBtn1, &ShapedButton::mouseUp, this, &TForm1::fcShapeBtn1MouseUp);
     connect(fcShapeBtn2, &ShapedButton::clicked, this, &TForm1::fcShapeBtn2Click);
 
-    PopupMenu1 = new QMenu(this);
+    PopupMenu1 = new PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Help2 = PopupMenu1->addAction(QStringLiteral("Help"));
     Help2->setObjectName(QStringLiteral("Help2"));

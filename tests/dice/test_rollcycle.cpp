@@ -272,9 +272,9 @@ private slots:
         checkColorFollowsTag();
     }
 
-    // On this desktop the context menu opens on the right button's press and
-    // takes the mouse, so ROLL never hears that button's release itself.
-    void rightPressThatOpensTheMenuStillEndsTheRoll()
+    // The menu shows when the right button comes up, so a right press on ROLL
+    // rolls for as long as it is held; a menu opening ends any hold left.
+    void rightPressRollsUntilItsReleaseThenTheMenuShows()
     {
         QVERIFY(m_form->PopupMenu1);
         m_form->show();
@@ -283,15 +283,39 @@ private slots:
         QWindow *window = m_form->windowHandle();
         const QPoint onRoll = roll()->mapTo(m_form, QPoint(40, 15));
         QTest::mousePress(window, Qt::RightButton, {}, onRoll);
-        QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        clock().advance(100);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_form->PopupMenu1->isVisible());
         QCOMPARE(roll()->color(), QColor(Qt::white));
         QVERIFY(m_form->RxDice1->rotate());
         QTest::mouseRelease(window, Qt::RightButton, {}, onRoll);
         QVERIFY(!m_form->RxDice1->rotate());
         QCOMPARE(roll()->color(), QColor(Qt::red));
+        QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        QCOMPARE(m_form->PopupMenu1->pos(), m_form->mapToGlobal(onRoll));
         clock().advance(100);
         QVERIFY(stillAll());
         m_form->PopupMenu1->close();
+    }
+
+    void menuOpeningEndsTheHoldOfTheOtherButtons()
+    {
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        QWindow *window = m_form->windowHandle();
+        const QPoint onRoll = roll()->mapTo(m_form, QPoint(40, 15));
+        QTest::mousePress(window, Qt::LeftButton, {}, onRoll);
+        QTest::mousePress(window, Qt::RightButton, {}, onRoll);
+        QTest::mouseRelease(window, Qt::RightButton, {}, onRoll);
+        QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        // The menu has the pointer now; the left button's release may never come back.
+        QCOMPARE(roll()->color(), QColor(Qt::red));
+        QVERIFY(!roll()->isHeld());
+        clock().advance(100);
+        QVERIFY(stillAll());
+        m_form->PopupMenu1->close();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onRoll);
+        QCOMPARE(roll()->color(), QColor(Qt::red));
     }
 
     void rollEndsAtTheLastButtonReleased()

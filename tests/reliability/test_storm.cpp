@@ -66,6 +66,7 @@ private:
     QWidget *m_grabber = nullptr;
     QPoint m_grabPoint;
     Qt::MouseButtons m_down;
+    Qt::MouseButtons m_rollTaken; // held on, but no longer ROLL's
     qint64 m_lastRollRelease = -1000;
     int m_boxesSeen = 0;
 
@@ -102,13 +103,19 @@ private:
     {
         if (m_down & button)
             return;
+        // With the menu up, it takes the mouse: a press beside it closes it and goes no further.
+        if (m_form->PopupMenu1->isVisible()) {
+            QTest::mouseClick(m_form->PopupMenu1, button, {}, QPoint(-3, -3));
+            return;
+        }
         if (!m_grabber) {
             m_grabber = receiver(t);
             m_grabPoint = m_grabber->mapFromGlobal(t.widget->mapToGlobal(t.at));
         }
         m_down |= button;
         QTest::mousePress(m_grabber, button, {}, m_grabPoint);
-        // On this desktop the context menu opens on the right button's press.
+        // The toolkit asks for the context menu at the right button's press;
+        // the window opens it at that button's release.
         if (button == Qt::RightButton && m_grabber) {
             QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, m_grabPoint, m_grabber->mapToGlobal(m_grabPoint));
             QWidget *w = m_grabber;
@@ -122,8 +129,9 @@ private:
         }
     }
 
-    // What a person holds, whatever the program believes.
-    bool heldOnRoll() const { return m_grabber == m_form->fcShapeBtn1 && m_down != Qt::NoButton; }
+    // What a person holds, whatever the program believes; a menu that opened
+    // meanwhile took the pointer, and with it the hold.
+    bool heldOnRoll() const { return m_grabber == m_form->fcShapeBtn1 && (m_down & ~m_rollTaken); }
 
     void release(Qt::MouseButton button)
     {
@@ -136,7 +144,12 @@ private:
         QWidget *to = menu->isVisible() ? static_cast<QWidget *>(menu) : m_grabber;
         if (button == Qt::LeftButton && to == m_form->Image1)
             ++m_logoClicks;
+        const bool menuWasUp = menu->isVisible();
         QTest::mouseRelease(to, button, {}, to == menu ? QPoint(-3, -3) : m_grabPoint);
+        QCoreApplication::sendPostedEvents(); // the menu a right release opens
+        m_rollTaken &= ~button;
+        if (!menuWasUp && menu->isVisible() && heldOnRoll())
+            m_rollTaken = m_down;
         if (!m_down)
             m_grabber = nullptr;
         if (wasHeldOnRoll && !heldOnRoll())
@@ -233,6 +246,8 @@ private slots:
                 qInfo("step %lld: action %d on %s at %d,%d button %d; t=%lld held=%d", m_step, action,
                       qPrintable(t.widget->objectName()), t.at.x(), t.at.y(), int(button), qint64(m_fixture.clock().now()),
                       int(m_form->fcShapeBtn1->isHeld()));
+            if (qEnvironmentVariableIsSet("TUMBLEBOX_STORM_TRACE"))
+                qInfo("   down=%d grabber=%s taken=%d menu=%d white=%d", int(m_down), m_grabber ? qPrintable(m_grabber->objectName()) : "-", int(m_rollTaken.toInt()), int(m_form->PopupMenu1->isVisible()), int(m_form->fcShapeBtn1->color() == Qt::white));
             switch (action) {
             case 0:
             case 1:
@@ -247,7 +262,7 @@ private slots:
                 release(Qt::LeftButton);
                 break;
             case 5: // a double-click: press, release, double-click, release
-                if (!m_grabber) {
+                if (!m_grabber && !m_form->PopupMenu1->isVisible()) {
                     press(t, Qt::LeftButton);
                     release(Qt::LeftButton);
                     QWidget *w = receiver(t);

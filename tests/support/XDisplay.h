@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
+
+struct _XDisplay;
+
+// A direct connection to the test's X server: input through XTest, the
+// server's own pointer state and pixels, without a process per step.
+class XDisplay
+{
+public:
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay &) = delete;
+    XDisplay &operator=(const XDisplay &) = delete;
+
+    bool isOpen() const { return m_display != nullptr; }
+
+    // Each call returns once the server has handled the event.
+    void moveTo(QPoint at);
+    void press(int button);
+    void release(int button);
+    void click(int button);
+    void key(const char *keysymName);
+
+    // The buttons the server itself counts as down, as X's 1, 2, 3 bits (1 << (n - 1)).
+    unsigned buttonsDown() const;
+    QPoint pointer() const;
+    QImage grab(const QRect &area) const;
+    QRgb pixel(QPoint at) const;
+    QSize screenSize() const;
+
+    // Another client takes the pointer and keyboard: maps an override-redirect
+    // window over area, grabs both, runs meanwhile, then lets go and unmaps.
+    // Says whether the pointer grab was had (a held button's own grab refuses it).
+    static bool grabElsewhere(const QRect &area, const std::function<void()> &meanwhile);
+
+private:
+    _XDisplay *m_display = nullptr;
+};
