@@ -44,7 +44,12 @@ TForm1::TForm1(QWidget *parent)
     createElements();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // QWidget's destructor closes the window, which ends a hold of ROLL; by
+    // then this is no TForm1 any more, so nobody may hear of that hold's end.
+    QObject::disconnect(fcShapeBtn1, &ShapedButton::mouseUp, nullptr, nullptr);
+}
 
 void TForm1::createElements()
 {

@@ -318,6 +318,23 @@ private slots:
         QCOMPARE(roll()->color(), QColor(Qt::red));
     }
 
+    // Closing a window whose ROLL is held ends the hold; by then the window
+    // is no longer a TForm1, so nothing may act on it as one.
+    void closingWithRollHeldReachesNoHalfGoneWindow()
+    {
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        press();
+        QVERIFY(roll()->isHeld());
+        QStringList heardBy;
+        QObject::connect(roll(), &ShapedButton::mouseUp, roll(), [&heardBy, form = m_form] {
+            heardBy << QString::fromLatin1(form->metaObject()->className());
+        });
+        m_fixture.dropWindow();
+        m_form = nullptr;
+        QVERIFY2(!heardBy.contains(QStringLiteral("QWidget")), qPrintable(heardBy.join(u',')));
+    }
+
     void rollEndsAtTheLastButtonReleased()
     {
         press(Qt::LeftButton);
