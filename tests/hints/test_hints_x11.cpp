@@ -1,5 +1,7 @@
 // The running program on a real X screen: the balloon a hover brings up, the
 // options menu, the help box and Exit, all driven through the X server.
+#include "XClient.h"
+
 #include "layout/WindowLayout.h"
 
 #include <QElapsedTimer>
@@ -17,10 +19,7 @@ const QRgb Yellow = qRgb(255, 255, 0);
 
 QString xdotool(const QStringList &arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return XClient::xdotool(arguments);
 }
 
 void pointerTo(QPoint at)
@@ -45,25 +44,6 @@ QRect yellowOn(const QImage &shot)
         }
     }
     return box;
-}
-
-QRect windowGeometry(const QString &window)
-{
-    QRect r;
-    for (const QString &line : xdotool({"getwindowgeometry", "--shell", window}).split(QLatin1Char('\n'))) {
-        const QStringList kv = line.split(QLatin1Char('='));
-        if (kv.size() != 2)
-            continue;
-        if (kv[0] == "X")
-            r.moveLeft(kv[1].toInt());
-        else if (kv[0] == "Y")
-            r.moveTop(kv[1].toInt());
-        else if (kv[0] == "WIDTH")
-            r.setWidth(kv[1].toInt());
-        else if (kv[0] == "HEIGHT")
-            r.setHeight(kv[1].toInt());
-    }
-    return r;
 }
 
 QStringList visibleWindowsOf(const QProcess &process)
@@ -105,7 +85,7 @@ private slots:
         m_program.start(QStringLiteral(TUMBLEBOX_EXE), {});
         QVERIFY(m_program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowsOf(m_program).isEmpty(), 15000);
-        m_window = windowGeometry(visibleWindowsOf(m_program).first());
+        m_window = XClient::geometryOf(visibleWindowsOf(m_program).first());
         QCOMPARE(m_window.size(), QSize(460, 460));
         QTRY_VERIFY(screenShot().pixel(onWindow(QPoint(230, 40))) != Backdrop); // painted
     }
@@ -177,8 +157,8 @@ private slots:
         QTRY_COMPARE(visibleWindowsOf(m_program).size(), 2);
         QRect box;
         for (const QString &w : visibleWindowsOf(m_program)) {
-            if (windowGeometry(w) != m_window)
-                box = windowGeometry(w);
+            if (XClient::geometryOf(w) != m_window)
+                box = XClient::geometryOf(w);
         }
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY2(std::abs(box.center().x() - screen.center().x()) <= 1 && std::abs(box.center().y() - screen.center().y()) <= 1,

@@ -138,29 +138,11 @@ private:
     }
     void pause() { QTest::qWait(m_random.bounded(40)); }
 
-    static QRect geometryOf(const QString &window)
-    {
-        QRect g;
-        for (const QString &line : XClient::xdotool({"getwindowgeometry", "--shell", window}).split(QLatin1Char('\n'))) {
-            const QStringList kv = line.split(QLatin1Char('='));
-            if (kv.size() != 2)
-                continue;
-            if (kv[0] == "X")
-                g.moveLeft(kv[1].toInt());
-            else if (kv[0] == "Y")
-                g.moveTop(kv[1].toInt());
-            else if (kv[0] == "WIDTH")
-                g.setWidth(kv[1].toInt());
-            else if (kv[0] == "HEIGHT")
-                g.setHeight(kv[1].toInt());
-        }
-        return g;
-    }
     static QString describe(const QStringList &windows)
     {
         QString text;
         for (const QString &w : windows) {
-            const QRect g = geometryOf(w);
+            const QRect g = XClient::geometryOf(w);
             text += QStringLiteral("%1x%2 at %3,%4; ").arg(g.width()).arg(g.height()).arg(g.x()).arg(g.y());
         }
         return text;
@@ -202,7 +184,7 @@ private:
             if (waitForWindows(false, 300))
                 return;
             for (const QString &other : windows()) {
-                const QRect g = geometryOf(other);
+                const QRect g = XClient::geometryOf(other);
                 if (g.width() > 150 && g.height() > 80) {
                     // The help box takes keys only with the pointer over it.
                     moveTo(g.center());

@@ -63,10 +63,10 @@ bool XClient::launch(const QString &program, const QStringList &arguments, const
     return false;
 }
 
-QRect XClient::geometry() const
+QRect XClient::geometryOf(const QString &window)
 {
-    // "eval" prints X=, Y=, WIDTH=, HEIGHT= lines.
-    const QString text = xdotool({"getwindowgeometry", "--shell", m_window});
+    // "--shell" prints X=, Y=, WIDTH=, HEIGHT= lines.
+    const QString text = xdotool({"getwindowgeometry", "--shell", window});
     QRect r;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         const auto kv = line.split(QLatin1Char('='));

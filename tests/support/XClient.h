@@ -20,7 +20,8 @@ public:
     QString window() const { return m_window; }
 
     // The window's frame on screen, as the X server reports it.
-    QRect geometry() const;
+    QRect geometry() const { return geometryOf(m_window); }
+    static QRect geometryOf(const QString &window);
     // Client coordinates to screen coordinates, from the window's current place.
     QPoint toScreen(QPoint client) const;
 

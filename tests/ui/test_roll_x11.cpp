@@ -113,21 +113,7 @@ private:
         for (const QString &w : XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_x->process().processId())})
                                     .split(QLatin1Char('\n'))) {
             if (!w.isEmpty() && w != m_x->window()) {
-                const QString shell = XClient::xdotool({"getwindowgeometry", "--shell", w});
-                QRect r;
-                for (const QString &line : shell.split(QLatin1Char('\n'))) {
-                    const QStringList kv = line.split(QLatin1Char('='));
-                    if (kv.size() != 2)
-                        continue;
-                    if (kv[0] == "X")
-                        r.moveLeft(kv[1].toInt());
-                    else if (kv[0] == "Y")
-                        r.moveTop(kv[1].toInt());
-                    else if (kv[0] == "WIDTH")
-                        r.setWidth(kv[1].toInt());
-                    else if (kv[0] == "HEIGHT")
-                        r.setHeight(kv[1].toInt());
-                }
+                const QRect r = XClient::geometryOf(w);
                 // Balloons are windows of the program too, and yellow.
                 const QImage shot = m_display.grab(r);
                 bool yellow = false;

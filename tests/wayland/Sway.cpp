@@ -1,12 +1,12 @@
 #include "Sway.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTest>
 
 #include <grp.h>
 #include <pwd.h>
@@ -22,18 +22,6 @@ default_border none
 default_floating_border none
 focus_follows_mouse no
 )";
-
-template<typename Predicate>
-bool poll(Predicate done, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 // The user the compositor runs as: the caller, unless that is root.
 bool compositorUser(uid_t &uid, gid_t &gid)
@@ -147,7 +135,7 @@ bool Sway::start(QSize size)
 
     // Its sockets: the Wayland one and the one swaymsg talks to.
     const QDir folder(m_runtime.path());
-    if (!poll([&] {
+    if (!QTest::qWaitFor([&] {
             const QStringList wayland = folder.entryList({QStringLiteral("wayland-*")}, QDir::System);
             const QStringList ipc = folder.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
             for (const QString &name : wayland) {
@@ -163,14 +151,14 @@ bool Sway::start(QSize size)
     asUser(m_pointer);
     m_pointer.setProcessChannelMode(QProcess::SeparateChannels);
     m_pointer.start(installed(QStringLiteral(TUMBLEBOX_POINTER_DEVICE)), {});
-    if (!m_pointer.waitForStarted(10000) || !poll([&] {
+    if (!m_pointer.waitForStarted(10000) || !QTest::qWaitFor([&] {
             m_pointer.waitForReadyRead(50);
             return m_pointer.readAllStandardOutput().contains("ready") || m_pointer.state() != QProcess::Running;
         }, 20000) || m_pointer.state() != QProcess::Running)
         return false;
 
     // Ready once the background client has painted the whole output.
-    return poll([&] {
+    return QTest::qWaitFor([&] {
         const QImage shot = screenshot();
         if (shot.size() != size)
             return m_sway.state() != QProcess::Running;

@@ -1,11 +1,10 @@
 #include "Weston.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTest>
 
 namespace {
 
@@ -26,18 +25,6 @@ focus-animation=none
 [input-method]
 path=
 )";
-
-template<typename Predicate>
-bool poll(Predicate done, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -102,7 +89,7 @@ bool Weston::start(Backend backend, QSize size, int scale)
     const QString socketPath = m_runtime.filePath(socket());
     const QSize device = size * scale;
     // Ready once its own desktop client has painted the whole output.
-    return poll([&] {
+    return QTest::qWaitFor([&] {
         if (m_weston.state() != QProcess::Running || !QFile::exists(socketPath))
             return m_weston.state() != QProcess::Running;
         const QImage shot = screenshot();
