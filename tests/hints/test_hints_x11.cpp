@@ -1,6 +1,7 @@
 // The running program on a real X screen: the balloon a hover brings up, the
 // options menu, the help box and Exit, all driven through the X server.
 #include "XClient.h"
+#include "StopProcess.h"
 
 #include "layout/WindowLayout.h"
 
@@ -92,12 +93,7 @@ private slots:
     void cleanup()
     {
         pointerTo(QPoint(5, 5));
-        if (m_program.state() != QProcess::NotRunning) {
-            m_program.terminate();
-            if (!m_program.waitForFinished(3000))
-                m_program.kill();
-            m_program.waitForFinished(3000);
-        }
+        stopProcess(m_program, 3000);
     }
 
     void hoverOnTheDiscShowsABalloonForAWhile()

@@ -1,4 +1,5 @@
 #include "XClient.h"
+#include "StopProcess.h"
 
 #include "layout/WindowLayout.h"
 
@@ -11,12 +12,7 @@ XClient::XClient() = default;
 
 XClient::~XClient()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000))
-            m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    stopProcess(m_process, 3000);
 }
 
 QString XClient::run(const QString &program, const QStringList &arguments)

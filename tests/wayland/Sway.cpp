@@ -1,4 +1,5 @@
 #include "Sway.h"
+#include "StopProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,14 +53,8 @@ bool compositorUser(uid_t &uid, gid_t &gid)
 
 Sway::~Sway()
 {
-    for (QProcess *p : {&m_pointer, &m_sway}) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(5000))
-                p->kill();
-            p->waitForFinished(5000);
-        }
-    }
+    for (QProcess *p : {&m_pointer, &m_sway})
+        stopProcess(*p);
 }
 
 QString Sway::missing()
@@ -236,10 +231,5 @@ SwayClient::SwayClient(const Sway &sway)
 
 SwayClient::~SwayClient()
 {
-    if (state() != QProcess::NotRunning) {
-        terminate();
-        if (!waitForFinished(5000))
-            kill();
-        waitForFinished(5000);
-    }
+    stopProcess(*this);
 }

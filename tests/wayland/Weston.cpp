@@ -1,4 +1,5 @@
 #include "Weston.h"
+#include "StopProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,12 +31,7 @@ path=
 
 Weston::~Weston()
 {
-    if (m_weston.state() != QProcess::NotRunning) {
-        m_weston.terminate();
-        if (!m_weston.waitForFinished(5000))
-            m_weston.kill();
-        m_weston.waitForFinished(5000);
-    }
+    stopProcess(m_weston);
 }
 
 QString Weston::missing()
@@ -146,10 +142,5 @@ WestonClient::WestonClient(const Weston &weston)
 
 WestonClient::~WestonClient()
 {
-    if (state() != QProcess::NotRunning) {
-        terminate();
-        if (!waitForFinished(5000))
-            kill();
-        waitForFinished(5000);
-    }
+    stopProcess(*this);
 }
