@@ -36,7 +36,8 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
     // category, Wayland's connection in none.
     QStringList reasons;
     for (const Held &m : std::as_const(g_held)) {
-        const bool platform = m.category.isEmpty() || (m.category.startsWith("qt.qpa.") && m.category != "qt.qpa.plugin");
+        const bool platform
+            = m.category.isEmpty() || (m.category.startsWith("qt.qpa.") && m.category != "qt.qpa.plugin");
         if (platform && !reasons.contains(m.text.trimmed()))
             reasons << m.text.trimmed();
     }

@@ -27,7 +27,7 @@ constexpr qsizetype HeaderSize = sizeof(Magic) + sizeof(Header);
 bool storable(QImage::Format format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_Indexed8
-        || format == QImage::Format_Grayscale8;
+           || format == QImage::Format_Grayscale8;
 }
 
 void releaseBytes(void *bytes)
@@ -95,9 +95,10 @@ QImage BuiltInPicture::read(const QString &name)
         const QResource pixels(QStringLiteral(":/pixels/") + file.fileName());
         if (pixels.isValid()) {
             // Stored as is, the bytes are the program's own read-only data: nothing is copied.
-            const QByteArray bytes = pixels.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char *>(pixels.data()), pixels.size())
-                : pixels.uncompressedData();
+            const QByteArray bytes
+                = pixels.compressionAlgorithm() == QResource::NoCompression
+                      ? QByteArray::fromRawData(reinterpret_cast<const char *>(pixels.data()), pixels.size())
+                      : pixels.uncompressedData();
             return decode(bytes);
         }
     }

@@ -63,7 +63,8 @@ QPixmap DieFaces::render(int face, const QColor &color, qreal ratio)
         } else {
             // The key goes before any scaling, so smoothing never blends it in.
             // Drawn as plain pixels: the painter would blend a palette picture pixel by pixel.
-            painter.drawImage(Inset * scale, Inset * scale, skin.withKeyAs(color, scale).convertToFormat(QImage::Format_RGB32));
+            painter.drawImage(Inset * scale, Inset * scale,
+                              skin.withKeyAs(color, scale).convertToFormat(QImage::Format_RGB32));
         }
     }
     if (ratio != scale) {

@@ -2,7 +2,6 @@
 
 #include "ui/Picture.h"
 
-
 AccessiblePicture::AccessiblePicture(Picture *picture)
     : QAccessibleWidget(picture, QAccessible::Graphic)
 {

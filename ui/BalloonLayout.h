@@ -15,8 +15,8 @@ class QString;
 class BalloonLayout
 {
 public:
-    static constexpr int WrapWidth = 100;     // the text wraps at word boundaries within this
-    static constexpr int Margin = 15;         // body around the text on every side
+    static constexpr int WrapWidth = 100; // the text wraps at word boundaries within this
+    static constexpr int Margin = 15;     // body around the text on every side
     static constexpr int MinBodyWidth = 55;
     static constexpr int CornerDiameter = 20; // the body's corners are quarter-ellipses this big
     static constexpr int TailRoom = 26;       // room beside the body for the two bubbles
@@ -31,7 +31,7 @@ public:
     // that would leave the screen. A null screen has no edges to flip at.
     static BalloonLayout place(QSize textSize, QPoint spot, const QRect &screen);
 
-    QRect window;  // on screen
+    QRect window; // on screen
     bool below = false;
     bool left = false;
     // The rest in window coordinates.

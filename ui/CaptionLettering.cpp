@@ -108,7 +108,8 @@ QImage CaptionLettering::render(const QString &text, const QColor &ink, int scal
             auto *line = reinterpret_cast<QRgb *>(out.scanLine(y)) + pen;
             for (int x = 0; x < columns; ++x) {
                 if (mask[x])
-                    line[x] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour) * mask[x] / 255));
+                    line[x] = qPremultiply(
+                        qRgba(qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour) * mask[x] / 255));
             }
         }
         pen += columns;

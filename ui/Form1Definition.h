@@ -38,9 +38,19 @@ struct ButtonDefinition
     const char *accessibleName;
 };
 
-inline constexpr ButtonDefinition Roll{"fcShapeBtn1", &TForm1::fcShapeBtn1, WindowLayout::RollRect, WindowLayout::RollCaption,
-                                      WindowLayout::RollColor, "Microsoft Sans Serif", "Roll"};
-inline constexpr ButtonDefinition Clear{"fcShapeBtn2", &TForm1::fcShapeBtn2, WindowLayout::ClearRect, WindowLayout::ClearCaption,
-                                       WindowLayout::ClearColor, "MS Sans Serif", "Clear"};
+inline constexpr ButtonDefinition Roll{"fcShapeBtn1",
+                                       &TForm1::fcShapeBtn1,
+                                       WindowLayout::RollRect,
+                                       WindowLayout::RollCaption,
+                                       WindowLayout::RollColor,
+                                       "Microsoft Sans Serif",
+                                       "Roll"};
+inline constexpr ButtonDefinition Clear{"fcShapeBtn2",
+                                        &TForm1::fcShapeBtn2,
+                                        WindowLayout::ClearRect,
+                                        WindowLayout::ClearCaption,
+                                        WindowLayout::ClearColor,
+                                        "MS Sans Serif",
+                                        "Clear"};
 
 } // namespace Form1Definition

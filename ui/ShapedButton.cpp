@@ -155,7 +155,8 @@ void ShapedButton::release(Qt::MouseButton button)
 void ShapedButton::releaseLostButtons(Qt::MouseButtons down)
 {
     const Qt::MouseButtons lost = m_held & ~down;
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+    for (Qt::MouseButton button :
+         {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
         if (lost & button)
             release(button);
     }

@@ -3,8 +3,8 @@
 #include "dice/Die.h"
 #include "ui/AccessibleElements.h"
 #include "ui/BalloonHints.h"
-#include "ui/Form1Definition.h"
 #include "ui/Fonts.h"
+#include "ui/Form1Definition.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HelpBox.h"
 #include "ui/ImageForm.h"
@@ -149,11 +149,26 @@ void TForm1::toggleLock(Die *die)
     }
 }
 
-void TForm1::RxDice1Click() { toggleLock(RxDice1); }
-void TForm1::RxDice2Click() { toggleLock(RxDice2); }
-void TForm1::RxDice3Click() { toggleLock(RxDice3); }
-void TForm1::RxDice4Click() { toggleLock(RxDice4); }
-void TForm1::RxDice5Click() { toggleLock(RxDice5); }
+void TForm1::RxDice1Click()
+{
+    toggleLock(RxDice1);
+}
+void TForm1::RxDice2Click()
+{
+    toggleLock(RxDice2);
+}
+void TForm1::RxDice3Click()
+{
+    toggleLock(RxDice3);
+}
+void TForm1::RxDice4Click()
+{
+    toggleLock(RxDice4);
+}
+void TForm1::RxDice5Click()
+{
+    toggleLock(RxDice5);
+}
 
 void TForm1::fcShapeBtn2Click()
 {

@@ -82,8 +82,10 @@ QByteArray HomePageLink::mappedExecutable()
 
 bool HomePageLink::isThisExecutable(const QByteArray &folder, const QByteArray &name)
 {
-    struct stat self {};
-    struct stat found {};
+    struct stat self
+    {};
+    struct stat found
+    {};
     const int fd = FolderPath::open(folder);
     const bool same = fd >= 0 && ::stat("/proc/self/exe", &self) == 0 && ::fstatat(fd, name.constData(), &found, 0) == 0
                       && self.st_dev == found.st_dev && self.st_ino == found.st_ino;
@@ -107,8 +109,8 @@ QString HomePageLink::follow(QWidget *owner, const QByteArray &folder)
 
     memo.clear();
     memo.appendPlainText(QStringLiteral("<HTML>"));
-    memo.appendPlainText(QStringLiteral("<META HTTP-EQUIV=\"refresh\" content=\"1; URL=%1\">")
-                             .arg(QLatin1String(HomePageUrl)));
+    memo.appendPlainText(
+        QStringLiteral("<META HTTP-EQUIV=\"refresh\" content=\"1; URL=%1\">").arg(QLatin1String(HomePageUrl)));
     memo.appendPlainText(QStringLiteral("</HTML>"));
 
     // With no folder the page's name alone is given, which PageFile refuses:

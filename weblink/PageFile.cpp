@@ -118,7 +118,8 @@ QString PageFile::save(const QByteArray &path, const QStringList &lines)
     // What creating or emptying the file would meet: a folder in its place,
     // or a file the user may not write, stops it. A symlink is replaced, never
     // written through, so the page cannot land wherever it points.
-    struct stat existing {};
+    struct stat existing
+    {};
     Descriptor older;
     if (::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(existing.st_mode))
@@ -162,8 +163,8 @@ QString PageFile::save(const QByteArray &path, const QStringList &lines)
     if (older.isValid()) {
         // An emptied file would have kept its owner and mode. Only root may
         // give a file away, so for anyone else the owner stays theirs.
-        if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
-            [[maybe_unused]] const int given = ::fchown(page, existing.st_uid, existing.st_gid);
+        if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) [[maybe_unused]]
+            const int given = ::fchown(page, existing.st_uid, existing.st_gid);
         ::fchmod(page, existing.st_mode & 07777);
     }
     if (!writeAndFlush(page, bytes)) {

@@ -71,7 +71,8 @@ std::vector<Thread> threads(pid_t pid)
         std::string name = readFile(taskPath(pid, tid, "comm"));
         if (!name.empty() && name.back() == '\n')
             name.pop_back();
-        result.push_back({tid, name, field(status, "voluntary_ctxt_switches") + field(status, "nonvoluntary_ctxt_switches")});
+        result.push_back(
+            {tid, name, field(status, "voluntary_ctxt_switches") + field(status, "nonvoluntary_ctxt_switches")});
     }
     return result;
 }

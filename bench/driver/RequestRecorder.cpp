@@ -22,7 +22,7 @@ struct FreeDeleter
 {
     void operator()(void *p) const { std::free(p); }
 };
-template<typename T>
+template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // Recorded requests come in the client's byte order; client and driver share the machine.
@@ -56,8 +56,8 @@ RequestRecorder::RequestRecorder()
     Reply<xcb_record_query_version_reply_t> version(
         xcb_record_query_version_reply(m_control, xcb_record_query_version(m_control, 1, 13), nullptr));
     const char shmName[] = "MIT-SHM";
-    Reply<xcb_query_extension_reply_t> shm(xcb_query_extension_reply(
-        m_control, xcb_query_extension(m_control, sizeof shmName - 1, shmName), nullptr));
+    Reply<xcb_query_extension_reply_t> shm(
+        xcb_query_extension_reply(m_control, xcb_query_extension(m_control, sizeof shmName - 1, shmName), nullptr));
     if (shm && shm->present)
         m_shmMajor = shm->major_opcode;
 
@@ -143,14 +143,14 @@ void RequestRecorder::parse(const uint8_t *data, int length, double ms)
         if (opcode == MapWindowOpcode && fits(8)) {
             found.push_back({ms, Request::Map, u32(body + 4), {}});
         } else if (opcode == PutImageOpcode && fits(20)) {
-            found.push_back({ms, Request::Image, u32(body + 4),
-                             {s16(body + 16), s16(body + 18), u16(body + 12), u16(body + 14)}});
+            found.push_back(
+                {ms, Request::Image, u32(body + 4), {s16(body + 16), s16(body + 18), u16(body + 12), u16(body + 14)}});
         } else if (opcode == CopyAreaOpcode && fits(28)) {
-            found.push_back({ms, Request::Image, u32(body + 8),
-                             {s16(body + 20), s16(body + 22), u16(body + 24), u16(body + 26)}});
+            found.push_back(
+                {ms, Request::Image, u32(body + 8), {s16(body + 20), s16(body + 22), u16(body + 24), u16(body + 26)}});
         } else if (m_shmMajor && opcode == m_shmMajor && request[1] == ShmPutImageMinor && fits(28)) {
-            found.push_back({ms, Request::Image, u32(body + 4),
-                             {s16(body + 24), s16(body + 26), u16(body + 20), u16(body + 22)}});
+            found.push_back(
+                {ms, Request::Image, u32(body + 4), {s16(body + 24), s16(body + 26), u16(body + 20), u16(body + 22)}});
         }
         at += size;
     }

@@ -30,7 +30,7 @@ struct FreeDeleter
 {
     void operator()(void *p) const { std::free(p); }
 };
-template<typename T>
+template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
 } // namespace
 
@@ -54,8 +54,8 @@ XScreen::XScreen()
         xcb_damage_query_version_reply(m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
 
     const char pidName[] = "_NET_WM_PID";
-    Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, sizeof pidName - 1, pidName), nullptr));
+    Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, sizeof pidName - 1, pidName), nullptr));
     if (atom)
         m_pidAtom = atom->atom;
 
@@ -165,8 +165,8 @@ void XScreen::handle(xcb_generic_event_t *event, double ms)
         m_destroyed.push_back(e->window);
     } else if (type == XCB_MAP_NOTIFY) {
         auto *e = reinterpret_cast<xcb_map_notify_event_t *>(event);
-        if (m_launching && m_launching->window == XCB_NONE && !e->override_redirect
-            && e->event == m_screen->root && pidOf(e->window) == m_launching->pid) {
+        if (m_launching && m_launching->window == XCB_NONE && !e->override_redirect && e->event == m_screen->root
+            && pidOf(e->window) == m_launching->pid) {
             m_launching->window = e->window;
             m_launching->mappedMs = ms - m_launching->startMs;
             startCoverage(e->window);
@@ -304,7 +304,8 @@ xcb_rectangle_t XScreen::geometry(xcb_window_t window)
 
 void XScreen::movePointer(int x, int y)
 {
-    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_screen->root, int16_t(x), int16_t(y), 0);
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_screen->root, int16_t(x), int16_t(y),
+                        0);
     sync();
 }
 

@@ -48,7 +48,6 @@ struct Options
     int runs = 15; // a busy machine swings single starts by a quarter; the median needs many
     bool trace = false;
     std::string only; // one part of the benchmark: startup, ticks, roll or idle
-
 };
 
 double median(std::vector<double> values)
@@ -179,13 +178,16 @@ void measureStartup(XScreen &x, const Options &options)
     const double tPaint = median(tumblebox.painted), fPaint = median(floor.painted);
     const double tRss = median(tumblebox.rssKiB), fRss = median(floor.rssKiB);
     std::printf("\nStart-up and memory: %d alternating runs each after a warm-up, medians\n\n", options.runs);
-    std::printf("| program    | exec to mapped | to first image sent | to first frame sent | (damage covered the shape) | resident memory |\n");
-    std::printf("|------------|---------------:|--------------------:|--------------------:|---------------------------:|----------------:|\n");
+    std::printf("| program    | exec to mapped | to first image sent | to first frame sent | (damage covered the "
+                "shape) | resident memory |\n");
+    std::printf("|------------|---------------:|--------------------:|--------------------:|---------------------------"
+                ":|----------------:|\n");
     printRow("tumblebox", tumblebox);
     printRow("floor", floor);
     std::printf("| ratio      | %13.2fx | %18.2fx | %18.2fx | %25.2fx | %+10.1f MiB |\n",
-                median(tumblebox.mapped) / median(floor.mapped), median(tumblebox.firstImage) / median(floor.firstImage),
-                tPaint / fPaint, median(tumblebox.damaged) / median(floor.damaged), (tRss - fRss) / 1024);
+                median(tumblebox.mapped) / median(floor.mapped),
+                median(tumblebox.firstImage) / median(floor.firstImage), tPaint / fPaint,
+                median(tumblebox.damaged) / median(floor.damaged), (tRss - fRss) / 1024);
     printRow("late floor", late);
     std::fflush(stdout);
     std::printf("\nfirst frame, every run (ms): ");
@@ -232,8 +234,10 @@ void measureStartup(XScreen &x, const Options &options)
 void measureTicks(const Options &options)
 {
     std::printf("\nTick timing on the real timer: all five dice rolling, ROLL held %d s\n\n", ProbeHoldMs / 1000);
-    std::printf("| press with  | error mean | median   | p99      | max      | ticks per die per second            | handling | CPU per tick | painted per tick |\n");
-    std::printf("|-------------|-----------:|---------:|---------:|---------:|-------------------------------------|---------:|-------------:|-----------------:|\n");
+    std::printf("| press with  | error mean | median   | p99      | max      | ticks per die per second            | "
+                "handling | CPU per tick | painted per tick |\n");
+    std::printf("|-------------|-----------:|---------:|---------:|---------:|-------------------------------------|---"
+                "------:|-------------:|-----------------:|\n");
     for (const std::string scenario : {"ones", "start"}) {
         const auto v = runProbe(options, "--roll " + scenario + " --hold-ms " + std::to_string(ProbeHoldMs));
         const auto key = [&](const std::string &k) { return number(v, scenario + "." + k); };
@@ -258,9 +262,11 @@ void measureTicks(const Options &options)
     }
     const auto timer = runProbe(options, "--roll timer --hold-ms " + std::to_string(ProbeHoldMs));
     std::printf("| bare timer  | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %8s | %12s | %16s |\n",
-                number(timer, "timer.err_mean_ms"), number(timer, "timer.err_median_ms"), number(timer, "timer.err_p99_ms"),
-                number(timer, "timer.err_max_ms"), "one precise 10 ms QTimer, no window", "-", "-", "-");
-    std::printf("\n(rates read \"ticks per second @ period in ms\", dice in name order RxDice1..RxDice5; CPU is the whole process's)\n");
+                number(timer, "timer.err_mean_ms"), number(timer, "timer.err_median_ms"),
+                number(timer, "timer.err_p99_ms"), number(timer, "timer.err_max_ms"),
+                "one precise 10 ms QTimer, no window", "-", "-", "-");
+    std::printf("\n(rates read \"ticks per second @ period in ms\", dice in name order RxDice1..RxDice5; CPU is the "
+                "whole process's)\n");
 }
 
 // --- a roll and an idle spell of the real program, from outside ------------
@@ -309,8 +315,10 @@ void measureRoll(XScreen &x, const Options &options)
     }
     std::printf("\nThe real program rolling, seen from the X server: ROLL held %d s through XTest, start faces\n\n",
                 RollHoldMs / 1000);
-    std::printf("| die repaints on screen | per die (left to right)  | area per repaint | largest | beside the dice and ROLL | CPU per repaint |\n");
-    std::printf("|-----------------------:|--------------------------|-----------------:|--------:|-------------------------:|----------------:|\n");
+    std::printf("| die repaints on screen | per die (left to right)  | area per repaint | largest | beside the dice "
+                "and ROLL | CPU per repaint |\n");
+    std::printf("|-----------------------:|--------------------------|-----------------:|--------:|--------------------"
+                "-----:|----------------:|\n");
     std::string counts;
     for (long n : perDie)
         counts += std::to_string(n) + " ";
@@ -368,10 +376,13 @@ void measureIdle(XScreen &x, const Options &options)
     const Idle floor = idleOnce(x, options, options.floor);
     const auto probe = runProbe(options, "--idle-ms " + std::to_string(IdleMs));
     std::printf("\nIdle: %d s with nothing rolling and the pointer off the window\n\n", IdleMs / 1000);
-    std::printf("| program   | wake-ups/s, all threads | main thread | main thread waits in | repainted | timer events/s |\n");
-    std::printf("|-----------|------------------------:|------------:|----------------------|----------:|---------------:|\n");
-    std::printf("| tumblebox | %23.1f | %9.1f/s | %-20s | %6ld px | %14.1f |\n", tumblebox.wakeups, tumblebox.mainWakeups,
-                tumblebox.wait.c_str(), tumblebox.damagePx, number(probe, "idle.timer_events_per_s"));
+    std::printf(
+        "| program   | wake-ups/s, all threads | main thread | main thread waits in | repainted | timer events/s |\n");
+    std::printf(
+        "|-----------|------------------------:|------------:|----------------------|----------:|---------------:|\n");
+    std::printf("| tumblebox | %23.1f | %9.1f/s | %-20s | %6ld px | %14.1f |\n", tumblebox.wakeups,
+                tumblebox.mainWakeups, tumblebox.wait.c_str(), tumblebox.damagePx,
+                number(probe, "idle.timer_events_per_s"));
     std::printf("| floor     | %23.1f | %9.1f/s | %-20s | %6ld px | %14s |\n", floor.wakeups, floor.mainWakeups,
                 floor.wait.c_str(), floor.damagePx, "-");
     std::printf("\nthreads: tumblebox: %s; floor: %s\n", tumblebox.threads.c_str(), floor.threads.c_str());
@@ -387,7 +398,10 @@ void measureIdle(XScreen &x, const Options &options)
 
 int usage(const char *self)
 {
-    std::fprintf(stderr, "usage: %s --tumblebox PATH --floor PATH --ticks PATH [--runs N] [--only startup|ticks|roll|idle] [--log FILE] [--trace]\n", self);
+    std::fprintf(stderr,
+                 "usage: %s --tumblebox PATH --floor PATH --ticks PATH [--runs N] [--only startup|ticks|roll|idle] "
+                 "[--log FILE] [--trace]\n",
+                 self);
     return 2;
 }
 

@@ -33,7 +33,7 @@ public:
     void clear();
 
     std::array<std::vector<Tick>, 5> ticks;
-    std::int64_t timerEvents = 0; // the program's own, not the probe's
+    std::int64_t timerEvents = 0;              // the program's own, not the probe's
     std::map<std::string, int> timerReceivers; // by class, to tell whose timers they are
     std::int64_t diePaintArea = 0;
     std::int64_t otherPaintArea = 0;

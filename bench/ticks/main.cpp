@@ -145,8 +145,8 @@ void reportRoll(TickProbe &probe, const std::string &name, std::int64_t pressNs,
     }
     const char *n = name.c_str();
     std::printf("%s.held_s=%.3f\n%s.ticks=%ld\n%s.intervals=%zu\n", n, heldS, n, total, n, errors.size());
-    std::printf("%s.err_mean_ms=%.3f\n%s.err_median_ms=%.3f\n%s.err_p99_ms=%.3f\n%s.err_max_ms=%.3f\n", n,
-                mean(errors), n, percentile(errors, 50), n, percentile(errors, 99), n, percentile(errors, 100));
+    std::printf("%s.err_mean_ms=%.3f\n%s.err_median_ms=%.3f\n%s.err_p99_ms=%.3f\n%s.err_max_ms=%.3f\n", n, mean(errors),
+                n, percentile(errors, 50), n, percentile(errors, 99), n, percentile(errors, 100));
     std::printf("%s.handling_us=%.2f\n", n, mean(handling) * 1000);
     std::printf("%s.cpu_main_us_per_tick=%.2f\n%s.cpu_process_us_per_tick=%.2f\n", n,
                 total ? double(threadCpu) / 1e3 / double(total) : 0.0, n,
@@ -197,7 +197,8 @@ int main(int argc, char *argv[])
     if (QScreen *screen = QGuiApplication::primaryScreen())
         QCursor::setPos(screen->geometry().bottomRight()); // off the window, so no hint shows
     probe.watch(Form1->dice());
-    probe.exempt = Form1->fcShapeBtn1->geometry().translated(Form1->fcShapeBtn1->parentWidget()->mapTo(Form1, QPoint(0, 0)));
+    probe.exempt
+        = Form1->fcShapeBtn1->geometry().translated(Form1->fcShapeBtn1->parentWidget()->mapTo(Form1, QPoint(0, 0)));
     if (!hidden)
         Form1->show();
 
@@ -210,9 +211,10 @@ int main(int argc, char *argv[])
             thread0 = cpuNs(CLOCK_THREAD_CPUTIME_ID);
             steps.after(ms, [&] {
                 const double s = double(TickProbe::nowNs() - pressNs) / 1e9;
-                std::printf("idle.seconds=%.3f\nidle.timer_events_per_s=%.2f\nidle.paint_px=%lld\nidle.cpu_main_us=%.1f\n", s,
-                            double(probe.timerEvents) / s, (long long)(probe.diePaintArea + probe.otherPaintArea),
-                            double(cpuNs(CLOCK_THREAD_CPUTIME_ID) - thread0) / 1e3);
+                std::printf(
+                    "idle.seconds=%.3f\nidle.timer_events_per_s=%.2f\nidle.paint_px=%lld\nidle.cpu_main_us=%.1f\n", s,
+                    double(probe.timerEvents) / s, (long long)(probe.diePaintArea + probe.otherPaintArea),
+                    double(cpuNs(CLOCK_THREAD_CPUTIME_ID) - thread0) / 1e3);
                 std::string receivers;
                 for (const auto &[name, count] : probe.timerReceivers)
                     receivers += name + ":" + std::to_string(count) + " ";

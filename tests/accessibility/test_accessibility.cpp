@@ -37,7 +37,8 @@ void record(QAccessibleEvent *event)
 
 int heard(QObject *object, QAccessible::Event type)
 {
-    return int(std::count_if(g_heard.begin(), g_heard.end(), [&](const Heard &h) { return h.object == object && h.type == type; }));
+    return int(std::count_if(g_heard.begin(), g_heard.end(),
+                             [&](const Heard &h) { return h.object == object && h.type == type; }));
 }
 
 } // namespace
@@ -65,10 +66,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        AccessibleElements::setListener(record);
-    }
+    void initTestCase() { AccessibleElements::setListener(record); }
     void cleanupTestCase() { AccessibleElements::setListener(nullptr); }
     void init()
     {
@@ -76,10 +74,7 @@ private slots:
         g_news.clear();
         m_form = m_fixture.make();
     }
-    void cleanup()
-    {
-        m_fixture.drop();
-    }
+    void cleanup() { m_fixture.drop(); }
 
     void elementsHaveNamesAndRoles_data()
     {
@@ -164,8 +159,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("news");
-        QTest::newRow("a click locks a die")
-            << QStringList{"RxDice4"} << QStringList{"Die 4, four, locked"};
+        QTest::newRow("a click locks a die") << QStringList{"RxDice4"} << QStringList{"Die 4, four, locked"};
         QTest::newRow("a second click unlocks it")
             << QStringList{"RxDice4", "RxDice4"} << QStringList{"Die 4, four, locked", "Die 4, four, unlocked"};
         QTest::newRow("CLEAR tells of all dice at once, not of each")

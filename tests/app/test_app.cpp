@@ -1,8 +1,8 @@
 // The application object: title, windows, the loop's end and the error box.
 #include "app/ErrorBox.h"
 #include "app/TumbleboxApp.h"
-#include "dice/Die.h"
 #include "base/QtScheduler.h"
+#include "dice/Die.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HelpBox.h"
 #include "ui/Picture.h"
@@ -73,15 +73,24 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter gets a stop") << "Stream write error" << "Stream write error.";
-        QTest::newRow("ends in a stop") << "Done." << "Done.";
-        QTest::newRow("ends in a space") << "Trailing " << "Trailing ";
-        QTest::newRow("exclamation sorts before the stop") << "Oops!" << "Oops!";
-        QTest::newRow("comma sorts before the stop") << "a," << "a,";
-        QTest::newRow("slash sorts after the stop") << "/tmp/" << "/tmp/.";
-        QTest::newRow("digit") << "Error 5" << "Error 5.";
-        QTest::newRow("non-ASCII letter") << QString::fromUtf8("Fehler: Datei fehlt, é") << QString::fromUtf8("Fehler: Datei fehlt, é.");
-        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("letter gets a stop") << "Stream write error"
+                                            << "Stream write error.";
+        QTest::newRow("ends in a stop") << "Done."
+                                        << "Done.";
+        QTest::newRow("ends in a space") << "Trailing "
+                                         << "Trailing ";
+        QTest::newRow("exclamation sorts before the stop") << "Oops!"
+                                                           << "Oops!";
+        QTest::newRow("comma sorts before the stop") << "a,"
+                                                     << "a,";
+        QTest::newRow("slash sorts after the stop") << "/tmp/"
+                                                    << "/tmp/.";
+        QTest::newRow("digit") << "Error 5"
+                               << "Error 5.";
+        QTest::newRow("non-ASCII letter")
+            << QString::fromUtf8("Fehler: Datei fehlt, é") << QString::fromUtf8("Fehler: Datei fehlt, é.");
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
     }
     void fullStopRule()
     {
@@ -168,7 +177,10 @@ private slots:
         class IconButtonsStyle : public QProxyStyle
         {
         public:
-            IconButtonsStyle() : QProxyStyle(QStringLiteral("fusion")) {}
+            IconButtonsStyle()
+                : QProxyStyle(QStringLiteral("fusion"))
+            {
+            }
             int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                           QStyleHintReturn *returned) const override
             {

@@ -13,7 +13,8 @@ private slots:
     void showsTheCommittedFilePixelForPixel_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "icons/16.png", "icons/256.png", "lettering.png"})
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "icons/16.png",
+                                 "icons/256.png", "lettering.png"})
             QTest::newRow(file) << QString::fromLatin1(file);
     }
     void showsTheCommittedFilePixelForPixel()
@@ -31,7 +32,8 @@ private slots:
     void firstFramePixelsNeedNoUnpacking_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "16.png", "256.png", "lettering.png"})
+        for (const char *file : {"background.bmp", "banner.bmp", "logo.jpg", "dice1.bmp", "dice6.bmp", "16.png",
+                                 "256.png", "lettering.png"})
             QTest::newRow(file) << QString::fromLatin1(file);
     }
     // Compressed, they would be unpacked on every start before the first frame.

@@ -77,10 +77,7 @@ private slots:
         m_otherTimers = clock().liveTimers();
         DiceRandom::seed(20261222);
     }
-    void cleanup()
-    {
-        m_fixture.drop();
-    }
+    void cleanup() { m_fixture.drop(); }
 
     void startsUnlockedReadingOneToFive()
     {

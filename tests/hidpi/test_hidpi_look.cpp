@@ -3,8 +3,8 @@
 #include "VirtualScheduler.h"
 
 #include "assets/BuiltInPicture.h"
-#include "dice/Die.h"
 #include "assets/SkinPicture.h"
+#include "dice/Die.h"
 #include "layout/WindowLayout.h"
 #include "ui/ImageForm.h"
 #include "ui/TForm1.h"
@@ -90,7 +90,8 @@ double difference(const QImage &grab, const QRect &area, const QImage &reference
                     const QRgb g = grab.pixel(x, y);
                     const QRgb r = reference.pixel(std::clamp(x - origin.x() + dx, 0, reference.width() - 1),
                                                    std::clamp(y - origin.y() + dy, 0, reference.height() - 1));
-                    sum += std::abs(qRed(g) - qRed(r)) + std::abs(qGreen(g) - qGreen(r)) + std::abs(qBlue(g) - qBlue(r));
+                    sum += std::abs(qRed(g) - qRed(r)) + std::abs(qGreen(g) - qGreen(r))
+                           + std::abs(qBlue(g) - qBlue(r));
                 }
             }
             best = std::min(best, sum / (3.0 * area.width() * area.height()));
@@ -168,7 +169,8 @@ private slots:
         QCOMPARE(d->color(), square);
         const QImage image = grab(form);
         // The square's own border and the picture's swapped corners, at the centres of their pixels.
-        for (QPointF p : {QPointF(0.5, 0.5), QPointF(65.5, 65.5), QPointF(1.5, 64.5), QPointF(65.5, 0.5), QPointF(3.5, 3.5)}) {
+        for (QPointF p :
+             {QPointF(0.5, 0.5), QPointF(65.5, 65.5), QPointF(1.5, 64.5), QPointF(65.5, 0.5), QPointF(3.5, 3.5)}) {
             const QPointF at = (QPointF(d->pos()) + p) * ratio();
             QCOMPARE(image.pixelColor(at.toPoint()), square);
         }
@@ -197,9 +199,8 @@ private slots:
         QTest::newRow("title banner, black left out")
             << keyed(plainPixels(":/assets/banner.bmp"), clear) << keyed(plainPixels(":/assets/banner@2x.png"), clear)
             << WindowLayout::BannerRect << QRect(120, 95, 220, 55);
-        QTest::newRow("logo, whole")
-            << plainPixels(":/assets/logo.jpg") << plainPixels(":/assets/logo@2x.png") << WindowLayout::LogoRect
-            << WindowLayout::LogoRect.adjusted(10, 10, -10, -10);
+        QTest::newRow("logo, whole") << plainPixels(":/assets/logo.jpg") << plainPixels(":/assets/logo@2x.png")
+                                     << WindowLayout::LogoRect << WindowLayout::LogoRect.adjusted(10, 10, -10, -10);
 
         // A die is its face inset by one pixel in a square of its colour.
         auto square = [black](const QImage &face, int scale) {
@@ -221,9 +222,11 @@ private slots:
         TForm1 form;
         const QImage image = grab(form);
         const QRect area = toDevice(compared);
-        const double fromDouble = difference(image, area, atScreenSize(doubleSize, picture.size(), Qt::SmoothTransformation), picture.topLeft());
+        const double fromDouble = difference(
+            image, area, atScreenSize(doubleSize, picture.size(), Qt::SmoothTransformation), picture.topLeft());
         // What a 1x picture drawn on this screen looks like: each pixel repeated.
-        const double fromSingle = difference(image, area, atScreenSize(single, picture.size(), Qt::FastTransformation), picture.topLeft());
+        const double fromSingle
+            = difference(image, area, atScreenSize(single, picture.size(), Qt::FastTransformation), picture.topLeft());
         qInfo("mean difference from the 2x art %.2f, from the 1x art %.2f", fromDouble, fromSingle);
         QVERIFY2(fromDouble < 1.0, "drawn from the double-size art, smoothly scaled");
         QVERIFY2(fromDouble * 3 < fromSingle, "closer to the double-size art than to the 1x art");

@@ -1,9 +1,9 @@
 // The real program on the X screen at two device pixels per pixel: its size,
 // its shape and what it puts on the screen, as the X server sees them.
+#include "XClient.h"
 #include "assets/BuiltInPicture.h"
 #include "assets/SkinPicture.h"
 #include "layout/WindowLayout.h"
-#include "XClient.h"
 
 #include <QImage>
 #include <QProcess>
@@ -57,14 +57,12 @@ private slots:
         m_frame = m_x.geometry();
         // Painted once ROLL shows red, clear of its caption and its rounded corners.
         const QRect rollRect = WindowLayout::RollRect;
-        const QPoint roll = m_frame.topLeft() + (rollRect.topLeft() + QPoint(rollRect.height(), rollRect.height()) / 2) * Scale;
+        const QPoint roll
+            = m_frame.topLeft() + (rollRect.topLeft() + QPoint(rollRect.height(), rollRect.height()) / 2) * Scale;
         QVERIFY(QTest::qWaitFor([&] { return grabScreen().pixelColor(roll) == QColor(Qt::red); }, 15000));
     }
 
-    void windowIsTwiceTheSizeInDevicePixels()
-    {
-        QCOMPARE(m_frame.size(), QSize(460, 460) * Scale);
-    }
+    void windowIsTwiceTheSizeInDevicePixels() { QCOMPARE(m_frame.size(), QSize(460, 460) * Scale); }
 
     void shapeIsTheDiscAtTwiceTheSize()
     {

@@ -77,10 +77,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_table));
         QTest::mouseMove(m_table, m_table->at("outside"));
     }
-    void cleanup()
-    {
-        m_fixture.drop();
-    }
+    void cleanup() { m_fixture.drop(); }
 
     // Each element of the real main window.
     void hintPerElement_data()
@@ -155,12 +152,18 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("pause");
 
-        QTest::newRow("disc to logo while a hint shows") << "disc" << 500 << "" << "logo" << 50;
-        QTest::newRow("logo out to the disc while a hint shows") << "logo" << 500 << "" << "disc" << 50;
-        QTest::newRow("before the first hint showed") << "disc" << 300 << "" << "logo" << 500;
-        QTest::newRow("after the hint timed out") << "disc" << 3000 << "" << "logo" << 500;
-        QTest::newRow("across a die without a hint") << "disc" << 500 << "die" << "logo" << 500;
-        QTest::newRow("out of the window and back") << "logo" << 500 << "outside" << "logo" << 500;
+        QTest::newRow("disc to logo while a hint shows") << "disc" << 500 << ""
+                                                         << "logo" << 50;
+        QTest::newRow("logo out to the disc while a hint shows") << "logo" << 500 << ""
+                                                                 << "disc" << 50;
+        QTest::newRow("before the first hint showed") << "disc" << 300 << ""
+                                                      << "logo" << 500;
+        QTest::newRow("after the hint timed out") << "disc" << 3000 << ""
+                                                  << "logo" << 500;
+        QTest::newRow("across a die without a hint") << "disc" << 500 << "die"
+                                                     << "logo" << 500;
+        QTest::newRow("out of the window and back") << "logo" << 500 << "outside"
+                                                    << "logo" << 500;
     }
     void pauseWhenMovingOn()
     {
@@ -181,7 +184,8 @@ private slots:
         clock().advance(pause - 1);
         QVERIFY(!showing());
         clock().advance(1);
-        QCOMPARE(shown(), m_table->at(to) == m_table->at("logo") ? QStringLiteral("Logo hint") : QStringLiteral("Disc hint"));
+        QCOMPARE(shown(),
+                 m_table->at(to) == m_table->at("logo") ? QStringLiteral("Logo hint") : QStringLiteral("Disc hint"));
     }
 
     void hidesAndStaysHidden_data()
@@ -214,7 +218,8 @@ private slots:
             QVERIFY(!showing());
             QTest::mouseRelease(m_table, what == "left" ? Qt::LeftButton : Qt::RightButton, {}, here + QPoint(10, 10));
         } else if (what == "wheel") {
-            QWheelEvent wheel(here, m_table->mapToGlobal(here), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(here, m_table->mapToGlobal(here), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
             QApplication::sendEvent(m_table->disc, &wheel);
         } else if (what == "key") {
             QTest::keyClick(m_table, Qt::Key_Space);

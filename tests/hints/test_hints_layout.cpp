@@ -22,22 +22,33 @@ private slots:
         const QRect desk(0, 0, 1280, 1024);
         // A 80 x 13 text makes a 110 x 43 body and, with the bubbles, a 136 x 69 window.
         const QSize text(80, 13);
-        QTest::newRow("room all round: above and to the right") << text << QPoint(600, 500) << desk << QRect(600, 431, 136, 69) << false << false;
-        QTest::newRow("near the top: below") << text << QPoint(600, 30) << desk << QRect(600, 30, 136, 69) << true << false;
-        QTest::newRow("near the right: to the left") << text << QPoint(1200, 500) << desk << QRect(1064, 431, 136, 69) << false << true;
-        QTest::newRow("top-right corner: below and to the left") << text << QPoint(1250, 10) << desk << QRect(1114, 10, 136, 69) << true << true;
-        QTest::newRow("near the left: stays right") << text << QPoint(0, 500) << desk << QRect(0, 431, 136, 69) << false << false;
-        QTest::newRow("near the bottom: stays above") << text << QPoint(600, 1023) << desk << QRect(600, 954, 136, 69) << false << false;
+        QTest::newRow("room all round: above and to the right")
+            << text << QPoint(600, 500) << desk << QRect(600, 431, 136, 69) << false << false;
+        QTest::newRow("near the top: below")
+            << text << QPoint(600, 30) << desk << QRect(600, 30, 136, 69) << true << false;
+        QTest::newRow("near the right: to the left")
+            << text << QPoint(1200, 500) << desk << QRect(1064, 431, 136, 69) << false << true;
+        QTest::newRow("top-right corner: below and to the left")
+            << text << QPoint(1250, 10) << desk << QRect(1114, 10, 136, 69) << true << true;
+        QTest::newRow("near the left: stays right")
+            << text << QPoint(0, 500) << desk << QRect(0, 431, 136, 69) << false << false;
+        QTest::newRow("near the bottom: stays above")
+            << text << QPoint(600, 1023) << desk << QRect(600, 954, 136, 69) << false << false;
         QTest::newRow("just fits above") << text << QPoint(600, 69) << desk << QRect(600, 0, 136, 69) << false << false;
-        QTest::newRow("one pixel short above") << text << QPoint(600, 68) << desk << QRect(600, 68, 136, 69) << true << false;
-        QTest::newRow("just fits to the right") << text << QPoint(1144, 500) << desk << QRect(1144, 431, 136, 69) << false << false;
-        QTest::newRow("one pixel short to the right") << text << QPoint(1145, 500) << desk << QRect(1009, 431, 136, 69) << false << true;
+        QTest::newRow("one pixel short above")
+            << text << QPoint(600, 68) << desk << QRect(600, 68, 136, 69) << true << false;
+        QTest::newRow("just fits to the right")
+            << text << QPoint(1144, 500) << desk << QRect(1144, 431, 136, 69) << false << false;
+        QTest::newRow("one pixel short to the right")
+            << text << QPoint(1145, 500) << desk << QRect(1009, 431, 136, 69) << false << true;
         QTest::newRow("a panel along the top counts as off screen")
             << text << QPoint(600, 100) << QRect(0, 40, 1280, 984) << QRect(600, 100, 136, 69) << true << false;
         QTest::newRow("right edge of a second screen")
             << text << QPoint(2250, 300) << QRect(1280, 0, 1024, 768) << QRect(2114, 231, 136, 69) << false << true;
-        QTest::newRow("short text: body kept 55 wide") << QSize(10, 13) << QPoint(600, 500) << desk << QRect(600, 431, 81, 69) << false << false;
-        QTest::newRow("two full lines") << QSize(100, 26) << QPoint(600, 500) << desk << QRect(600, 418, 156, 82) << false << false;
+        QTest::newRow("short text: body kept 55 wide")
+            << QSize(10, 13) << QPoint(600, 500) << desk << QRect(600, 431, 81, 69) << false << false;
+        QTest::newRow("two full lines") << QSize(100, 26) << QPoint(600, 500) << desk << QRect(600, 418, 156, 82)
+                                        << false << false;
         QTest::newRow("screen smaller than the balloon: kept on it")
             << text << QPoint(50, 40) << QRect(0, 0, 100, 60) << QRect(0, 0, 136, 69) << true << true;
     }

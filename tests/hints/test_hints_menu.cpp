@@ -63,10 +63,7 @@ private slots:
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
-    void cleanup()
-    {
-        m_fixture.drop();
-    }
+    void cleanup() { m_fixture.drop(); }
 
     void twoEntriesInOrder()
     {

@@ -1,7 +1,7 @@
 // The running program on a real X screen: the balloon a hover brings up, the
 // options menu, the help box and Exit, all driven through the X server.
-#include "XClient.h"
 #include "StopProcess.h"
+#include "XClient.h"
 
 #include "layout/WindowLayout.h"
 
@@ -121,8 +121,9 @@ private slots:
         int bodyBottom = balloon.top();
         while (yellowOn(shot.copy(balloon.left(), bodyBottom + 1, balloon.width(), 1)).isValid())
             ++bodyBottom;
-        const QRect bodyFill = yellowOn(shot.copy(QRect(QPoint(0, balloon.top()), QPoint(shot.width() - 1, bodyBottom))))
-                                   .translated(0, balloon.top());
+        const QRect bodyFill
+            = yellowOn(shot.copy(QRect(QPoint(0, balloon.top()), QPoint(shot.width() - 1, bodyBottom))))
+                  .translated(0, balloon.top());
         QVERIFY(bodyFill.bottom() < balloon.bottom() && bodyFill.left() > balloon.left());
         // Shaped: the body's rounded corners and the room beside the bubbles show what lies behind.
         const QRect body = bodyFill.adjusted(-1, -1, 1, 1);
@@ -157,8 +158,10 @@ private slots:
                 box = XClient::geometryOf(w);
         }
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QVERIFY2(std::abs(box.center().x() - screen.center().x()) <= 1 && std::abs(box.center().y() - screen.center().y()) <= 1,
-                 qPrintable(QString("box at %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        QVERIFY2(
+            std::abs(box.center().x() - screen.center().x()) <= 1
+                && std::abs(box.center().y() - screen.center().y()) <= 1,
+            qPrintable(QString("box at %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         pointerTo(box.center());
         xdotool({"key", "Escape"});
         QTRY_COMPARE(visibleWindowsOf(m_program).size(), 1);

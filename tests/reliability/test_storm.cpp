@@ -73,13 +73,9 @@ private:
     std::vector<Target> targets() const
     {
         std::vector<Target> list{
-            {m_form->fcShapeBtn1, {40, 15}},
-            {m_form->fcShapeBtn1, {1, 1}}, // a cut-off corner
-            {m_form->fcShapeBtn2, {40, 15}},
-            {m_form->fcImageForm1, {230, 265}},
-            {m_form->fcImageForm1, {60, 300}},
-            {m_form->Image2, {160, 40}},
-            {m_form->Image1, {77, 75}},
+            {m_form->fcShapeBtn1, {40, 15}}, {m_form->fcShapeBtn1, {1, 1}}, // a cut-off corner
+            {m_form->fcShapeBtn2, {40, 15}}, {m_form->fcImageForm1, {230, 265}}, {m_form->fcImageForm1, {60, 300}},
+            {m_form->Image2, {160, 40}},     {m_form->Image1, {77, 75}},
         };
         for (Die *die : m_form->dice())
             list.push_back({die, {33, 33}});
@@ -185,14 +181,19 @@ private:
             Die *die = dice[i];
             QVERIFY2(die->value() >= 1 && die->value() <= 6, qPrintable(where()));
             QVERIFY2(die->tag() == 0 || die->tag() == 1, qPrintable(where()));
-            QVERIFY2(die->color() == (die->tag() == 1 ? QColor(Qt::black) : QColor(Qt::blue)),
-                     qPrintable(QStringLiteral("colour does not follow the lock of %1 at %2").arg(die->objectName(), where())));
+            QVERIFY2(
+                die->color() == (die->tag() == 1 ? QColor(Qt::black) : QColor(Qt::blue)),
+                qPrintable(
+                    QStringLiteral("colour does not follow the lock of %1 at %2").arg(die->objectName(), where())));
             if (lockedAndStill[i])
-                QVERIFY2(die->value() == facesBefore[i],
-                         qPrintable(QStringLiteral("%1 changed while locked and still at %2").arg(die->objectName(), where())));
+                QVERIFY2(
+                    die->value() == facesBefore[i],
+                    qPrintable(
+                        QStringLiteral("%1 changed while locked and still at %2").arg(die->objectName(), where())));
         }
         ShapedButton *roll = m_form->fcShapeBtn1;
-        QVERIFY2((roll->color() == QColor(Qt::white)) == heldOnRoll(), qPrintable("ROLL is white exactly while held: " + where()));
+        QVERIFY2((roll->color() == QColor(Qt::white)) == heldOnRoll(),
+                 qPrintable("ROLL is white exactly while held: " + where()));
         QVERIFY2(roll->isHeld() == heldOnRoll(), qPrintable("ROLL's idea of the hold is wrong at " + where()));
         if (!heldOnRoll() && m_fixture.clock().now() - m_lastRollRelease > SlowestPeriod) {
             for (Die *die : dice)
@@ -205,8 +206,9 @@ private:
 private slots:
     void initTestCase()
     {
-        m_seed = qEnvironmentVariableIsSet("TUMBLEBOX_STORM_SEED") ? qEnvironmentVariable("TUMBLEBOX_STORM_SEED").toULongLong()
-                                                                    : QRandomGenerator::global()->generate64();
+        m_seed = qEnvironmentVariableIsSet("TUMBLEBOX_STORM_SEED")
+                     ? qEnvironmentVariable("TUMBLEBOX_STORM_SEED").toULongLong()
+                     : QRandomGenerator::global()->generate64();
         qInfo("storm seed %llu", m_seed);
         m_random.seed(m_seed);
         m_form = m_fixture.make();
@@ -227,8 +229,9 @@ private slots:
 
     void storm()
     {
-        const qint64 steps = qEnvironmentVariableIsSet("TUMBLEBOX_STORM_STEPS") ? qEnvironmentVariable("TUMBLEBOX_STORM_STEPS").toLongLong()
-                                                                               : 100000;
+        const qint64 steps = qEnvironmentVariableIsSet("TUMBLEBOX_STORM_STEPS")
+                                 ? qEnvironmentVariable("TUMBLEBOX_STORM_STEPS").toLongLong()
+                                 : 100000;
         const auto all = targets();
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
         for (m_step = 0; m_step < steps; ++m_step) {
@@ -244,10 +247,12 @@ private slots:
             const int action = m_random.bounded(10);
             if (qEnvironmentVariableIsSet("TUMBLEBOX_STORM_TRACE"))
                 qInfo("step %lld: action %d on %s at %d,%d button %d; t=%lld held=%d", m_step, action,
-                      qPrintable(t.widget->objectName()), t.at.x(), t.at.y(), int(button), qint64(m_fixture.clock().now()),
-                      int(m_form->fcShapeBtn1->isHeld()));
+                      qPrintable(t.widget->objectName()), t.at.x(), t.at.y(), int(button),
+                      qint64(m_fixture.clock().now()), int(m_form->fcShapeBtn1->isHeld()));
             if (qEnvironmentVariableIsSet("TUMBLEBOX_STORM_TRACE"))
-                qInfo("   down=%d grabber=%s taken=%d menu=%d white=%d", int(m_down), m_grabber ? qPrintable(m_grabber->objectName()) : "-", int(m_rollTaken.toInt()), int(m_form->PopupMenu1->isVisible()), int(m_form->fcShapeBtn1->color() == Qt::white));
+                qInfo("   down=%d grabber=%s taken=%d menu=%d white=%d", int(m_down),
+                      m_grabber ? qPrintable(m_grabber->objectName()) : "-", int(m_rollTaken.toInt()),
+                      int(m_form->PopupMenu1->isVisible()), int(m_form->fcShapeBtn1->color() == Qt::white));
             switch (action) {
             case 0:
             case 1:

@@ -47,18 +47,23 @@ private:
 
     QString where() const
     {
-        return QStringLiteral("step %1 (%2) of seed %3 (replay with TUMBLEBOX_XSTORM_SEED=%3)").arg(m_step).arg(m_action).arg(m_seed);
+        return QStringLiteral("step %1 (%2) of seed %3 (replay with TUMBLEBOX_XSTORM_SEED=%3)")
+            .arg(m_step)
+            .arg(m_action)
+            .arg(m_seed);
     }
 
     QPoint onScreen(QPoint client) const { return m_origin + client; }
     QRect diceRow() const
     {
-        return (QRect(Dice[0].topLeft, QSize(Die::Side, Die::Side)) | QRect(std::end(Dice)[-1].topLeft, QSize(Die::Side, Die::Side)))
+        return (QRect(Dice[0].topLeft, QSize(Die::Side, Die::Side))
+                | QRect(std::end(Dice)[-1].topLeft, QSize(Die::Side, Die::Side)))
             .translated(m_origin);
     }
     bool rollIsRed() const
     {
-        return m_display.pixel(onScreen({Roll.geometry.left() + 8, Roll.geometry.center().y()})) == QColor(Roll.color).rgb();
+        return m_display.pixel(onScreen({Roll.geometry.left() + 8, Roll.geometry.center().y()}))
+               == QColor(Roll.color).rgb();
     }
 
     // A point somewhere on the element, never quite the same.
@@ -81,7 +86,8 @@ private:
             return inside(BannerRect);
         case Place::Disc:
             // The bare disc between the dice and the logo.
-            return inside(QRect(QPoint(LogoRect.left(), Dice[0].topLeft.y() + Die::Side), QPoint(LogoRect.right(), LogoRect.top())));
+            return inside(QRect(QPoint(LogoRect.left(), Dice[0].topLeft.y() + Die::Side),
+                                QPoint(LogoRect.right(), LogoRect.top())));
         case Place::Beside:
             return m_origin + QPoint(-20 - m_random.bounded(60), m_random.bounded(460));
         case Place::FarAway:
@@ -108,10 +114,7 @@ private:
         return point(Place::FarAway);
     }
 
-    void moveTo(QPoint p)
-    {
-        m_display.moveTo(p);
-    }
+    void moveTo(QPoint p) { m_display.moveTo(p); }
     void press(int button) { m_display.press(button); }
     void release(int button)
     {
@@ -150,7 +153,8 @@ private:
 
     QStringList windows() const
     {
-        const QString found = XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_x->process().processId())});
+        const QString found
+            = XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_x->process().processId())});
         QStringList list = found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
         list.removeAll(m_x->window());
         return list;
@@ -342,7 +346,8 @@ private:
         if (!m_menuMayBe.isEmpty())
             waitForWindows(true, 1000);
         closeWhatIsOpen();
-        QVERIFY2(windows().isEmpty(), qPrintable("nothing of the program is left open: " + describe(windows()) + where()));
+        QVERIFY2(windows().isEmpty(),
+                 qPrintable("nothing of the program is left open: " + describe(windows()) + where()));
         m_menuMayBe = {};
         QVERIFY2(m_display.buttonsDown() == 0, qPrintable(where()));
         bringHome();
@@ -371,8 +376,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_display.isOpen());
-        m_seed = qEnvironmentVariableIsSet("TUMBLEBOX_XSTORM_SEED") ? qEnvironmentVariable("TUMBLEBOX_XSTORM_SEED").toULongLong()
-                                                                     : QRandomGenerator::global()->generate64();
+        m_seed = qEnvironmentVariableIsSet("TUMBLEBOX_XSTORM_SEED")
+                     ? qEnvironmentVariable("TUMBLEBOX_XSTORM_SEED").toULongLong()
+                     : QRandomGenerator::global()->generate64();
         qInfo("X storm seed %llu", m_seed);
         m_random.seed(m_seed);
         // The logo's clicks hand the page to an opener that does nothing.
@@ -398,14 +404,15 @@ private slots:
 
     void storm()
     {
-        const qint64 steps = qEnvironmentVariableIsSet("TUMBLEBOX_XSTORM_STEPS") ? qEnvironmentVariable("TUMBLEBOX_XSTORM_STEPS").toLongLong()
-                                                                                : DefaultSteps;
+        const qint64 steps = qEnvironmentVariableIsSet("TUMBLEBOX_XSTORM_STEPS")
+                                 ? qEnvironmentVariable("TUMBLEBOX_XSTORM_STEPS").toLongLong()
+                                 : DefaultSteps;
         const bool trace = qEnvironmentVariableIsSet("TUMBLEBOX_XSTORM_TRACE");
         for (m_step = 0; m_step < steps; ++m_step) {
             step();
             if (trace)
-                qInfo("step %lld: %s, pointer at %d,%d, buttons %u down", m_step, qPrintable(m_action), m_display.pointer().x(),
-                      m_display.pointer().y(), m_display.buttonsDown());
+                qInfo("step %lld: %s, pointer at %d,%d, buttons %u down", m_step, qPrintable(m_action),
+                      m_display.pointer().x(), m_display.pointer().y(), m_display.buttonsDown());
             QVERIFY2(m_x->process().state() == QProcess::Running, qPrintable("the program runs: " + where()));
             if (QTest::currentTestFailed())
                 return;

@@ -97,10 +97,7 @@ class TestCaptionLook : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(scale() == 1 || scale() == 2, "run with QT_SCALE_FACTOR 1 or 2");
-    }
+    void initTestCase() { QVERIFY2(scale() == 1 || scale() == 2, "run with QT_SCALE_FACTOR 1 or 2"); }
 
     void captionIsCentredAtItsSize_data()
     {
@@ -117,7 +114,8 @@ private slots:
         QFETCH(int, width);
         VirtualTimeGuard time;
         TForm1 form;
-        const Form1Definition::ButtonDefinition &definition = button == 0 ? Form1Definition::Roll : Form1Definition::Clear;
+        const Form1Definition::ButtonDefinition &definition
+            = button == 0 ? Form1Definition::Roll : Form1Definition::Clear;
         const QRect device = deviceRect(definition.geometry);
         const QRect box = inkBox(coverage(grab(form), device, definition.color));
         const int s = scale();
@@ -125,8 +123,10 @@ private slots:
         QVERIFY2(std::abs(box.width() - width * s) <= s, qPrintable(QStringLiteral("ink %1 px wide").arg(box.width())));
         const int left = box.left(), right = device.width() - 1 - box.right();
         const int top = box.top(), bottom = device.height() - 1 - box.bottom();
-        QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
-        QVERIFY2(std::abs(top - bottom) <= 1, qPrintable(QStringLiteral("%1 px above, %2 px below").arg(top).arg(bottom)));
+        QVERIFY2(std::abs(left - right) <= 1,
+                 qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
+        QVERIFY2(std::abs(top - bottom) <= 1,
+                 qPrintable(QStringLiteral("%1 px above, %2 px below").arg(top).arg(bottom)));
     }
 
     void captionIsTheSkinsLettering_data()
@@ -142,7 +142,8 @@ private slots:
         QFETCH(int, button);
         VirtualTimeGuard time;
         TForm1 form;
-        const Form1Definition::ButtonDefinition &definition = button == 0 ? Form1Definition::Roll : Form1Definition::Clear;
+        const Form1Definition::ButtonDefinition &definition
+            = button == 0 ? Form1Definition::Roll : Form1Definition::Clear;
         const QImage reference = spelled(QString::fromLatin1(definition.caption));
         QVERIFY2(!reference.isNull(), "the lettering is not built in");
         const QImage ink = coverage(grab(form), deviceRect(definition.geometry), definition.color);
@@ -197,7 +198,8 @@ private slots:
         const QRect box = inkBox(coverage(grab(form), device, Form1Definition::Roll.color));
         QVERIFY2(box.width() >= 12 * scale(), "no caption drawn");
         const int left = box.left(), right = device.width() - 1 - box.right();
-        QVERIFY2(std::abs(left - right) <= 2 * scale(), qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
+        QVERIFY2(std::abs(left - right) <= 2 * scale(),
+                 qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
     }
 };
 

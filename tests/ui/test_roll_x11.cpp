@@ -17,15 +17,28 @@ using namespace WindowLayout;
 namespace {
 
 // Client points, from the window's own definition.
-QPoint rollPoint() { return Roll.geometry.center(); }
+QPoint rollPoint()
+{
+    return Roll.geometry.center();
+}
 // Beside the caption, where ROLL's face shows its colour.
-QPoint rollFacePoint() { return {Roll.geometry.left() + 8, Roll.geometry.center().y()}; }
-QPoint diePoint() { return Dice[1].topLeft + QPoint(Die::Side / 2, Die::Side / 2); }
+QPoint rollFacePoint()
+{
+    return {Roll.geometry.left() + 8, Roll.geometry.center().y()};
+}
+QPoint diePoint()
+{
+    return Dice[1].topLeft + QPoint(Die::Side / 2, Die::Side / 2);
+}
 // The bare disc between the dice and the logo.
-QPoint discPoint() { return {BannerRect.center().x(), (Dice[0].topLeft.y() + Die::Side + LogoRect.top()) / 2}; }
+QPoint discPoint()
+{
+    return {BannerRect.center().x(), (Dice[0].topLeft.y() + Die::Side + LogoRect.top()) / 2};
+}
 QRect diceRow()
 {
-    return QRect(Dice[0].topLeft, QSize(Die::Side, Die::Side)) | QRect(std::end(Dice)[-1].topLeft, QSize(Die::Side, Die::Side));
+    return QRect(Dice[0].topLeft, QSize(Die::Side, Die::Side))
+           | QRect(std::end(Dice)[-1].topLeft, QSize(Die::Side, Die::Side));
 }
 
 } // namespace
@@ -110,8 +123,9 @@ private:
 
     QRect menuOnScreen() const
     {
-        for (const QString &w : XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_x->process().processId())})
-                                    .split(QLatin1Char('\n'))) {
+        for (const QString &w :
+             XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_x->process().processId())})
+                 .split(QLatin1Char('\n'))) {
             if (!w.isEmpty() && w != m_x->window()) {
                 const QRect r = XClient::geometryOf(w);
                 // Balloons are windows of the program too, and yellow.
@@ -129,10 +143,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_display.isOpen());
-    }
+    void initTestCase() { QVERIFY(m_display.isOpen()); }
 
     void init()
     {
@@ -158,14 +169,14 @@ private slots:
         QTest::newRow("left click while right holds ROLL")
             << QStringList{"move roll", "down 3", "wait 150", "click 1", "wait 100", "up 3", "wait 100", "key Escape"};
         QTest::newRow("left holds ROLL, right-clicks on the disc and a die, left let go outside")
-            << QStringList{"move roll", "down 1", "wait 100", "move disc", "click 3", "wait 200", "move die",
-                           "click 3", "wait 200", "move outside", "up 1", "wait 100", "key Escape"};
+            << QStringList{"move roll", "down 1",   "wait 100",     "move disc", "click 3",  "wait 200",  "move die",
+                           "click 3",   "wait 200", "move outside", "up 1",      "wait 100", "key Escape"};
         QTest::newRow("middle on ROLL while the right press that closed the menu is still down")
-            << QStringList{"move disc", "click 3", "wait 300", "move roll", "down 3", "wait 100", "down 2", "wait 100",
-                           "up 2", "wait 100", "up 3"};
+            << QStringList{"move disc", "click 3",  "wait 300", "move roll", "down 3", "wait 100",
+                           "down 2",    "wait 100", "up 2",     "wait 100",  "up 3"};
         QTest::newRow("middle holds ROLL, menu opened and closed by a click elsewhere")
-            << QStringList{"move roll", "down 2", "wait 100", "move disc", "click 3", "wait 200", "move outside",
-                           "click 1", "wait 200", "up 2"};
+            << QStringList{"move roll", "down 2",       "wait 100", "move disc", "click 3",
+                           "wait 200",  "move outside", "click 1",  "wait 200",  "up 2"};
     }
     void rollEndsOnceEveryButtonIsUp()
     {
@@ -218,7 +229,11 @@ private slots:
         QTRY_VERIFY(!menuOnScreen().isEmpty());
         const QRect menu = menuOnScreen();
         QVERIFY2(menu.bottom() < corner.y() && menu.right() < screen.width(),
-                 qPrintable(QString("the menu flips above the pointer: %1,%2 %3x%4").arg(menu.x()).arg(menu.y()).arg(menu.width()).arg(menu.height())));
+                 qPrintable(QString("the menu flips above the pointer: %1,%2 %3x%4")
+                                .arg(menu.x())
+                                .arg(menu.y())
+                                .arg(menu.width())
+                                .arg(menu.height())));
         const QPoint exit(menu.center().x(), menu.top() + menu.height() * 3 / 4);
         m_display.moveTo(exit);
         QTest::qWait(100);

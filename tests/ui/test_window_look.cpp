@@ -1,10 +1,10 @@
 // What the main window looks like, read from a grab of it.
 #include "VirtualScheduler.h"
 
+#include "assets/SkinPicture.h"
 #include "dice/DiceRandom.h"
 #include "dice/Die.h"
 #include "dice/DieFaces.h"
-#include "assets/SkinPicture.h"
 #include "layout/WindowLayout.h"
 #include "ui/Form1Definition.h"
 #include "ui/ImageForm.h"

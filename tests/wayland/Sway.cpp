@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 
 #include <grp.h>
 #include <pwd.h>
@@ -90,8 +90,9 @@ void Sway::asUser(QProcess &process) const
 QProcessEnvironment Sway::clientEnvironment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SWAYSOCK",
-                             "XDG_SESSION_TYPE", "QT_SCALE_FACTOR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "SWAYSOCK", "XDG_SESSION_TYPE",
+          "QT_SCALE_FACTOR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), m_runtime.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
@@ -130,40 +131,51 @@ bool Sway::start(QSize size)
 
     // Its sockets: the Wayland one and the one swaymsg talks to.
     const QDir folder(m_runtime.path());
-    if (!QTest::qWaitFor([&] {
-            const QStringList wayland = folder.entryList({QStringLiteral("wayland-*")}, QDir::System);
-            const QStringList ipc = folder.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
-            for (const QString &name : wayland) {
-                if (!name.endsWith(QLatin1String(".lock")))
-                    m_socket = name;
-            }
-            if (!ipc.isEmpty())
-                m_ipc = folder.filePath(ipc.first());
-            return (!m_socket.isEmpty() && !m_ipc.isEmpty()) || m_sway.state() != QProcess::Running;
-        }, 20000) || m_sway.state() != QProcess::Running)
+    if (!QTest::qWaitFor(
+            [&] {
+                const QStringList wayland = folder.entryList({QStringLiteral("wayland-*")}, QDir::System);
+                const QStringList ipc = folder.entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
+                for (const QString &name : wayland) {
+                    if (!name.endsWith(QLatin1String(".lock")))
+                        m_socket = name;
+                }
+                if (!ipc.isEmpty())
+                    m_ipc = folder.filePath(ipc.first());
+                return (!m_socket.isEmpty() && !m_ipc.isEmpty()) || m_sway.state() != QProcess::Running;
+            },
+            20000)
+        || m_sway.state() != QProcess::Running)
         return false;
 
     asUser(m_pointer);
     m_pointer.setProcessChannelMode(QProcess::SeparateChannels);
     m_pointer.start(installed(QStringLiteral(TUMBLEBOX_POINTER_DEVICE)), {});
-    if (!m_pointer.waitForStarted(10000) || !QTest::qWaitFor([&] {
-            m_pointer.waitForReadyRead(50);
-            return m_pointer.readAllStandardOutput().contains("ready") || m_pointer.state() != QProcess::Running;
-        }, 20000) || m_pointer.state() != QProcess::Running)
+    if (!m_pointer.waitForStarted(10000)
+        || !QTest::qWaitFor(
+            [&] {
+                m_pointer.waitForReadyRead(50);
+                return m_pointer.readAllStandardOutput().contains("ready") || m_pointer.state() != QProcess::Running;
+            },
+            20000)
+        || m_pointer.state() != QProcess::Running)
         return false;
 
     // Ready once the background client has painted the whole output.
-    return QTest::qWaitFor([&] {
-        const QImage shot = screenshot();
-        if (shot.size() != size)
-            return m_sway.state() != QProcess::Running;
-        const int right = size.width() - 1, bottom = size.height() - 1;
-        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
-            if (shot.pixel(corner) != Desktop)
-                return false;
-        }
-        return true;
-    }, 20000) && m_sway.state() == QProcess::Running;
+    return QTest::qWaitFor(
+               [&] {
+                   const QImage shot = screenshot();
+                   if (shot.size() != size)
+                       return m_sway.state() != QProcess::Running;
+                   const int right = size.width() - 1, bottom = size.height() - 1;
+                   for (const QPoint corner :
+                        {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+                       if (shot.pixel(corner) != Desktop)
+                           return false;
+                   }
+                   return true;
+               },
+               20000)
+           && m_sway.state() == QProcess::Running;
 }
 
 QString Sway::log() const

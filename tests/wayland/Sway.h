@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QDir>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>

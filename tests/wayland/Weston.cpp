@@ -46,7 +46,8 @@ QString Weston::missing()
         lacking << QStringLiteral("Qt's wayland platform plugin (qt6-wayland)");
     if (lacking.isEmpty())
         return {};
-    return QStringLiteral("missing %1; scripts/bootstrap.sh installs weston and qt6-wayland").arg(lacking.join(QStringLiteral(", ")));
+    return QStringLiteral("missing %1; scripts/bootstrap.sh installs weston and qt6-wayland")
+        .arg(lacking.join(QStringLiteral(", ")));
 }
 
 bool Weston::start(Backend backend, QSize size, int scale)
@@ -85,19 +86,23 @@ bool Weston::start(Backend backend, QSize size, int scale)
     const QString socketPath = m_runtime.filePath(socket());
     const QSize device = size * scale;
     // Ready once its own desktop client has painted the whole output.
-    return QTest::qWaitFor([&] {
-        if (m_weston.state() != QProcess::Running || !QFile::exists(socketPath))
-            return m_weston.state() != QProcess::Running;
-        const QImage shot = screenshot();
-        if (shot.size() != device)
-            return false;
-        // Its pointer starts on a corner and may cover it: three of the four will do.
-        const int right = device.width() - 1, bottom = device.height() - 1;
-        int painted = 0;
-        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
-            painted += shot.pixel(corner) == Desktop;
-        return painted >= 3;
-    }, 20000) && m_weston.state() == QProcess::Running;
+    return QTest::qWaitFor(
+               [&] {
+                   if (m_weston.state() != QProcess::Running || !QFile::exists(socketPath))
+                       return m_weston.state() != QProcess::Running;
+                   const QImage shot = screenshot();
+                   if (shot.size() != device)
+                       return false;
+                   // Its pointer starts on a corner and may cover it: three of the four will do.
+                   const int right = device.width() - 1, bottom = device.height() - 1;
+                   int painted = 0;
+                   for (const QPoint corner :
+                        {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+                       painted += shot.pixel(corner) == Desktop;
+                   return painted >= 3;
+               },
+               20000)
+           && m_weston.state() == QProcess::Running;
 }
 
 QString Weston::log() const

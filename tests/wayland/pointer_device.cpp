@@ -46,7 +46,9 @@ void global(void *data, wl_registry *registry, uint32_t name, const char *interf
         g->manager = static_cast<wl_proxy *>(wl_registry_bind(registry, name, &manager, 1));
 }
 
-void globalRemove(void *, wl_registry *, uint32_t) {}
+void globalRemove(void *, wl_registry *, uint32_t)
+{
+}
 
 const wl_registry_listener registryListener = {global, globalRemove};
 
@@ -72,7 +74,6 @@ int main()
         return 1;
     std::printf("ready\n");
     std::fflush(stdout);
-    while (wl_display_dispatch(display) >= 0) {
-    }
+    while (wl_display_dispatch(display) >= 0) {}
     return 0;
 }

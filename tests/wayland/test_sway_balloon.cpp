@@ -48,9 +48,12 @@ private slots:
         m_program = std::make_unique<SwayClient>(m_sway);
         m_program->start(m_sway.installed(QStringLiteral(TUMBLEBOX_EXE)));
         QVERIFY(m_program->waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] {
-            return !(m_window = fromRoll(m_sway.screenshot(), 1)).isNull() || m_program->state() != QProcess::Running;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !(m_window = fromRoll(m_sway.screenshot(), 1)).isNull()
+                       || m_program->state() != QProcess::Running;
+            },
+            20000));
         QVERIFY2(!m_window.isNull(), "the window shows");
     }
     void cleanupTestCase() { m_program.reset(); }
@@ -74,15 +77,22 @@ private slots:
         QVERIFY(m_sway.pointTo(spot));
         // Settled: the same balloon in two shots running.
         QRect balloon, last;
-        QVERIFY(QTest::qWaitFor([&] {
-            last = std::exchange(balloon, yellowOn(m_sway.screenshot()));
-            return !balloon.isNull() && balloon == last;
-        }, 10000));
-        QVERIFY2(balloon.width() > 50 && balloon.height() > 40, qPrintable(QStringLiteral("%1x%2").arg(balloon.width()).arg(balloon.height())));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                last = std::exchange(balloon, yellowOn(m_sway.screenshot()));
+                return !balloon.isNull() && balloon == last;
+            },
+            10000));
+        QVERIFY2(balloon.width() > 50 && balloon.height() > 40,
+                 qPrintable(QStringLiteral("%1x%2").arg(balloon.width()).arg(balloon.height())));
         // Its tail's corner at the spot: the pointer's own picture may hide a pixel or two there.
         const QString where = QStringLiteral("balloon %1,%2 %3x%4, spot %5,%6")
-                                  .arg(balloon.x()).arg(balloon.y()).arg(balloon.width()).arg(balloon.height())
-                                  .arg(spot.x()).arg(spot.y());
+                                  .arg(balloon.x())
+                                  .arg(balloon.y())
+                                  .arg(balloon.width())
+                                  .arg(balloon.height())
+                                  .arg(spot.x())
+                                  .arg(spot.y());
         QVERIFY2(std::abs(balloon.left() - spot.x()) <= 3, qPrintable(where));
         QVERIFY2(std::abs(balloon.bottom() - spot.y()) <= 3, qPrintable(where));
         QCOMPARE(m_program->state(), QProcess::Running);
@@ -100,20 +110,26 @@ private slots:
         program.start(low.installed(QStringLiteral(TUMBLEBOX_EXE)));
         QVERIFY(program.waitForStarted());
         QRect window;
-        QVERIFY(QTest::qWaitFor([&] {
-            return !(window = fromRoll(low.screenshot(), 1)).isNull() || program.state() != QProcess::Running;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(window = fromRoll(low.screenshot(), 1)).isNull() || program.state() != QProcess::Running; },
+            20000));
         QVERIFY2(!window.isNull() && window.top() < 40, "the window shows near the output's top");
         const QPoint spot = window.topLeft() + QPoint(230, 30);
         QVERIFY(low.pointTo(spot));
         QRect balloon, last;
-        QVERIFY(QTest::qWaitFor([&] {
-            last = std::exchange(balloon, yellowOn(low.screenshot()));
-            return !balloon.isNull() && balloon == last;
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                last = std::exchange(balloon, yellowOn(low.screenshot()));
+                return !balloon.isNull() && balloon == last;
+            },
+            10000));
         const QString where = QStringLiteral("balloon %1,%2 %3x%4, spot %5,%6")
-                                  .arg(balloon.x()).arg(balloon.y()).arg(balloon.width()).arg(balloon.height())
-                                  .arg(spot.x()).arg(spot.y());
+                                  .arg(balloon.x())
+                                  .arg(balloon.y())
+                                  .arg(balloon.width())
+                                  .arg(balloon.height())
+                                  .arg(spot.x())
+                                  .arg(spot.y());
         QVERIFY2(QRect(QPoint(), output).contains(balloon), qPrintable(where));
         QVERIFY2(std::abs(balloon.left() - spot.x()) <= 3, qPrintable(where));
     }

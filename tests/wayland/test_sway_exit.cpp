@@ -41,9 +41,12 @@ private slots:
             tumblebox.start(program);
             QVERIFY(tumblebox.waitForStarted());
             QRect window;
-            QVERIFY(QTest::qWaitFor([&] {
-                return !(window = fromRoll(m_sway.screenshot(), 1)).isNull() || tumblebox.state() != QProcess::Running;
-            }, 20000));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return !(window = fromRoll(m_sway.screenshot(), 1)).isNull()
+                           || tumblebox.state() != QProcess::Running;
+                },
+                20000));
             QVERIFY2(!window.isNull(), "the window shows");
             const QPoint spot = window.topLeft() + Bare;
             QVERIFY(m_sway.pointTo(spot));
@@ -59,7 +62,9 @@ private slots:
                 QVERIFY(m_sway.message({"[app_id=\"app.tumblebox.Tumblebox\"]", "kill"}));
             }
             const bool ended = tumblebox.waitForFinished(15000);
-            QVERIFY2(ended, qPrintable(QStringLiteral("round %1 (%2): still running").arg(round).arg(byMenu ? "Exit" : "close")));
+            QVERIFY2(
+                ended,
+                qPrintable(QStringLiteral("round %1 (%2): still running").arg(round).arg(byMenu ? "Exit" : "close")));
             QCOMPARE(tumblebox.exitStatus(), QProcess::NormalExit);
             QCOMPARE(tumblebox.exitCode(), 0);
         }

@@ -69,7 +69,8 @@ private slots:
         m_program = std::make_unique<WestonClient>(m_weston);
         m_program->start(QStringLiteral(TUMBLEBOX_EXE));
         QVERIFY(m_program->waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] { return !(m_window = windowNow()).isNull() || m_program->state() != QProcess::Running; }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(m_window = windowNow()).isNull() || m_program->state() != QProcess::Running; }, 20000));
         QVERIFY2(!m_window.isNull(), "the window shows");
     }
     void cleanup() { m_program.reset(); }
@@ -80,15 +81,17 @@ private slots:
         pointTo(spot - QPoint(1, 0));
         pointTo(spot);
         // The balloon is a tool-tip window: on Wayland a popup, which needs its main window as parent.
-        QVERIFY(QTest::qWaitFor([&] {
-            const QImage shot = m_weston.screenshot();
-            int yellow = 0;
-            for (int y = std::max(0, spot.y() - 150); y < std::min(shot.height(), spot.y() + 150); ++y) {
-                for (int x = std::max(0, spot.x() - 150); x < std::min(shot.width(), spot.x() + 250); ++x)
-                    yellow += (shot.pixel(x, y) & 0xffffff) == 0xffff00;
-            }
-            return yellow > 1000;
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QImage shot = m_weston.screenshot();
+                int yellow = 0;
+                for (int y = std::max(0, spot.y() - 150); y < std::min(shot.height(), spot.y() + 150); ++y) {
+                    for (int x = std::max(0, spot.x() - 150); x < std::min(shot.width(), spot.x() + 250); ++x)
+                        yellow += (shot.pixel(x, y) & 0xffffff) == 0xffff00;
+                }
+                return yellow > 1000;
+            },
+            10000));
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 
@@ -102,13 +105,16 @@ private slots:
         // moves the window on the pointer's next motions.
         pointTo(from + QPoint(0, 10));
         int wiggle = 0;
-        const bool moving = QTest::qWaitFor([&] {
-            pointTo(from + travel + QPoint(0, ++wiggle % 2));
-            return windowNow().topLeft() != m_window.topLeft();
-        }, 10000);
+        const bool moving = QTest::qWaitFor(
+            [&] {
+                pointTo(from + travel + QPoint(0, ++wiggle % 2));
+                return windowNow().topLeft() != m_window.topLeft();
+            },
+            10000);
         pointTo(from + travel);
         QRect moved;
-        const bool followed = QTest::qWaitFor([&] { return (moved = windowNow()).topLeft() == m_window.topLeft() + travel; }, 10000);
+        const bool followed
+            = QTest::qWaitFor([&] { return (moved = windowNow()).topLeft() == m_window.topLeft() + travel; }, 10000);
         xdotool({"mouseup", "1"});
         QVERIFY2(moving, "the compositor moves the window");
         QVERIFY2(followed, "the press point stays under the pointer");
@@ -123,19 +129,21 @@ private slots:
         xdotool({"click", "3"});
         // The menu is a popup of the main window: light, plain and just below and right of the pointer.
         QRect menu;
-        QVERIFY(QTest::qWaitFor([&] {
-            const QImage shot = m_weston.screenshot();
-            menu = {};
-            for (int y = spot.y(); y < std::min(shot.height(), spot.y() + 150); ++y) {
-                for (int x = spot.x(); x < std::min(shot.width(), spot.x() + 250); ++x) {
-                    const QRgb c = shot.pixel(x, y);
-                    const bool light = qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
-                    if (light && c != before.pixel(x, y))
-                        menu |= QRect(x, y, 1, 1);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QImage shot = m_weston.screenshot();
+                menu = {};
+                for (int y = spot.y(); y < std::min(shot.height(), spot.y() + 150); ++y) {
+                    for (int x = spot.x(); x < std::min(shot.width(), spot.x() + 250); ++x) {
+                        const QRgb c = shot.pixel(x, y);
+                        const bool light = qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+                        if (light && c != before.pixel(x, y))
+                            menu |= QRect(x, y, 1, 1);
+                    }
                 }
-            }
-            return menu.width() > 40 && menu.height() > 30;
-        }, 10000));
+                return menu.width() > 40 && menu.height() > 30;
+            },
+            10000));
         QVERIFY(menu.top() - spot.y() < 10 && menu.left() - spot.x() < 10);
         // Help above, Exit below.
         const QPoint exit(menu.center().x(), menu.top() + menu.height() * 3 / 4);

@@ -40,11 +40,13 @@ private slots:
         QImage shot;
         QRect drawn;
         // Shown once the whole disc is on screen.
-        QVERIFY(QTest::qWaitFor([&] {
-            shot = weston.screenshot();
-            drawn = changed(desktop, shot);
-            return drawn.size() == QSize(458, 458) * scale || program.state() != QProcess::Running;
-        }, 20000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                shot = weston.screenshot();
+                drawn = changed(desktop, shot);
+                return drawn.size() == QSize(458, 458) * scale || program.state() != QProcess::Running;
+            },
+            20000));
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(drawn.size(), QSize(458, 458) * scale);
 

@@ -51,7 +51,8 @@ TmpfsMount::~TmpfsMount()
 bool TmpfsMount::remountReadOnly()
 {
     if (::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                m_options.constData()) == 0)
+                m_options.constData())
+        == 0)
         return true;
     m_error = lastError("remount read-only");
     return false;

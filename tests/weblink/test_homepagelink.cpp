@@ -11,8 +11,8 @@
 
 #include <QDesktopServices>
 #include <QDirIterator>
-#include <QProcess>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,8 +97,7 @@ bool fillUp(const QString &path)
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
+    while (filler.write(block) == block.size()) {}
     return true;
 }
 
@@ -377,9 +376,8 @@ private slots:
 
         std::optional<TmpfsMount> disk;
         // So the temporary folder can be removed after a read-only run as a plain user.
-        auto writableAgain = qScopeGuard([&folder] {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        });
+        auto writableAgain = qScopeGuard(
+            [&folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
         switch (fault) {
         case Fault::FolderInPagesPlace:
             QVERIFY(QDir().mkpath(page));
@@ -415,8 +413,8 @@ private slots:
 
         QVERIFY(clickInLoop(folder));
 
-        const QString message = cannotCreate ? QStringLiteral("Cannot create file %1.").arg(page)
-                                             : QStringLiteral("Stream write error.");
+        const QString message
+            = cannotCreate ? QStringLiteral("Cannot create file %1.").arg(page) : QStringLiteral("Stream write error.");
         QCOMPARE(m_shown, QStringList{message});
         QVERIFY(m_opened.files.isEmpty());
         QCOMPARE(snapshot(folder), before);
@@ -438,8 +436,8 @@ private slots:
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<Owner>("folderOwner");
         QTest::addColumn<bool>("written");
-        QTest::newRow("the user's own read-only page in their folder") << true << Owner::User << 0444 << Owner::User
-                                                                       << false;
+        QTest::newRow("the user's own read-only page in their folder")
+            << true << Owner::User << 0444 << Owner::User << false;
         QTest::newRow("root's page in the user's folder") << true << Owner::Root << 0644 << Owner::User << false;
         QTest::newRow("a writable page in a folder the user may not write")
             << true << Owner::User << 0644 << Owner::Root << true;
@@ -469,7 +467,8 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(page).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chown(QFile::encodeName(folder).constData(), idOf(folderOwner), idOf(folderOwner)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-        struct stat before {};
+        struct stat before
+        {};
         QCOMPARE(::stat(QFile::encodeName(page).constData(), &before), 0);
         const QStringList tree = snapshot(folder);
 
@@ -484,7 +483,8 @@ private slots:
             QVERIFY(clickInLoop(folder));
         }
 
-        struct stat after {};
+        struct stat after
+        {};
         QCOMPARE(::stat(QFile::encodeName(page).constData(), &after), 0);
         QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
         QCOMPARE(after.st_uid, before.st_uid);
@@ -525,9 +525,9 @@ private slots:
         QVERIFY(pageFd >= 0 && written.open(pageFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
         QCOMPARE(written.readAll(), expectedPage());
         QCOMPARE(m_opened.files, QStringList{page});
-        QCOMPARE(snapshot(folder),
-                 QStringList({QStringLiteral(".taken = someone%20else%27s"),
-                              QStringLiteral("home.htm = ") + QString::fromLatin1(expectedPage().toPercentEncoding())}));
+        QCOMPARE(snapshot(folder), QStringList({QStringLiteral(".taken = someone%20else%27s"),
+                                                QStringLiteral("home.htm = ")
+                                                    + QString::fromLatin1(expectedPage().toPercentEncoding())}));
     }
 
     // Folders whose page path fits within PATH_MAX, however little room is left.
@@ -606,8 +606,8 @@ private slots:
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QString>("takenName");
         const QStringList failedFlush{"-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=1"};
-        const QStringList noUnnamedFiles{"-P", "FOLDER", "-e", "trace=openat", "-e",
-                                         "inject=openat:error=EOPNOTSUPP:when=1"};
+        const QStringList noUnnamedFiles{"-P",           "FOLDER", "-e",
+                                         "trace=openat", "-e",     "inject=openat:error=EOPNOTSUPP:when=1"};
         QTest::newRow("the disk reports an error only at write-back")
             << failedFlush << false << true << QByteArray("shown Stream write error.\n") << false << QString();
         QTest::newRow("the program is killed before the page is in place")

@@ -79,8 +79,9 @@ int dialogsShown(qint64 pid)
         info.waitForFinished();
         const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
         const bool framed = text.contains(QRegularExpression(QStringLiteral("Override Redirect State:\\s+no")));
-        const bool main = text.contains(QRegularExpression(QStringLiteral("Width:\\s+%1\\b").arg(WindowSize.width())))
-                          && text.contains(QRegularExpression(QStringLiteral("Height:\\s+%1\\b").arg(WindowSize.height())));
+        const bool main
+            = text.contains(QRegularExpression(QStringLiteral("Width:\\s+%1\\b").arg(WindowSize.width())))
+              && text.contains(QRegularExpression(QStringLiteral("Height:\\s+%1\\b").arg(WindowSize.height())));
         dialogs += framed && !main;
     }
     return dialogs;
@@ -189,8 +190,8 @@ private slots:
 
         // The page lands beside the executable, so the program runs from a copy
         // in an odd folder whose page path is far longer than 79 characters.
-        const QString folder = base.path()
-                               + QStringLiteral("/Tumble box \u00e9 100% #1 in a folder with a name long enough to matter/");
+        const QString folder
+            = base.path() + QStringLiteral("/Tumble box \u00e9 100% #1 in a folder with a name long enough to matter/");
         const QString page = folder + QStringLiteral("home.htm");
         QVERIFY(page.size() > 79);
         QVERIFY(QDir().mkpath(folder));
@@ -205,7 +206,8 @@ private slots:
         QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"), fakeBin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("PATH"),
+                           fakeBin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         QProcess tumblebox;
@@ -245,8 +247,7 @@ private slots:
     void pageStaysInTheProgramsFolder_data()
     {
         QTest::addColumn<QByteArrayList>("parts");
-        QTest::newRow("a folder name that is not UTF-8, beside its U+FFFD look-alike")
-            << QByteArrayList{"bad\xff\xfe"};
+        QTest::newRow("a folder name that is not UTF-8, beside its U+FFFD look-alike") << QByteArrayList{"bad\xff\xfe"};
         QTest::newRow("a folder deeper than PATH_MAX") << QByteArrayList(20, QByteArray(250, 'd'));
     }
     void pageStaysInTheProgramsFolder()
@@ -285,7 +286,8 @@ private slots:
         QVERIFY(QDir().mkpath(runtime));
         QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"), fakeBin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("PATH"),
+                           fakeBin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         // Started through the open folder: neither name can be given as one path.

@@ -58,7 +58,10 @@ quint32 readLittle(const QByteArray &b, int offset, int bytes)
 
 } // namespace
 
-ArtChecker::ArtChecker(QString assetsDir) : m_dir(std::move(assetsDir)) {}
+ArtChecker::ArtChecker(QString assetsDir)
+    : m_dir(std::move(assetsDir))
+{
+}
 
 bool ArtChecker::run()
 {
@@ -87,7 +90,8 @@ QImage ArtChecker::load(const QString &file, const char *format, int width, int 
         return {};
     }
     if (image.width() != width || image.height() != height) {
-        fail(file, QStringLiteral("must be %1x%2, is %3x%4").arg(width).arg(height).arg(image.width()).arg(image.height()));
+        fail(file,
+             QStringLiteral("must be %1x%2, is %3x%4").arg(width).arg(height).arg(image.width()).arg(image.height()));
         return {};
     }
     return image;
@@ -127,10 +131,13 @@ void ArtChecker::checkBackground()
                         outsideOk = false;
                     }
                 } else if (insideOk && (c == ArtLayout::WindowKey || yellowish(c))) {
-                    fail(name, QStringLiteral("pixel %1 inside the disc is yellow or a yellow blend (the edge must be hard)").arg(at(x, y)));
+                    fail(name,
+                         QStringLiteral("pixel %1 inside the disc is yellow or a yellow blend (the edge must be hard)")
+                             .arg(at(x, y)));
                     insideOk = false;
                 } else if (centreOk && c != 0xff000000
-                           && distanceFromDiscCentre((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5) < BlackCentreRadius) {
+                           && distanceFromDiscCentre((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5)
+                                  < BlackCentreRadius) {
                     fail(name, QStringLiteral("pixel %1 in the centre is not pure black").arg(at(x, y)));
                     centreOk = false;
                 }
@@ -162,7 +169,8 @@ void ArtChecker::checkBanner()
                     continue;
                 // Anything not keyed out is drawn, so it must land on black.
                 if ((m_background.pixel(ArtLayout::BannerX + x, ArtLayout::BannerY + y) | 0xff000000) != 0xff000000) {
-                    fail(name, QStringLiteral("pixel %1 is not black but lies over the background's ring").arg(at(x, y)));
+                    fail(name,
+                         QStringLiteral("pixel %1 is not black but lies over the background's ring").arg(at(x, y)));
                     overRingOk = false;
                 }
             }
@@ -201,7 +209,8 @@ void ArtChecker::checkDieImage(const QString &file, const QImage &image)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y) | 0xff000000;
             if (c != ArtLayout::DieKey && pinkish(c)) {
-                fail(file, QStringLiteral("pixel %1 is pinkish: edges against the magenta key must be hard").arg(at(x, y)));
+                fail(file,
+                     QStringLiteral("pixel %1 is pinkish: edges against the magenta key must be hard").arg(at(x, y)));
                 return;
             }
         }
@@ -218,7 +227,8 @@ void ArtChecker::checkDice()
         if (!image.isNull()) {
             for (QRgb c : image.colorTable())
                 if ((c | 0xff000000) != ArtLayout::DieKey && pinkish(c))
-                    fail(file, QStringLiteral("palette colour #%1 is pinkish; only the key may be").arg(c & 0xffffff, 6, 16, QLatin1Char('0')));
+                    fail(file, QStringLiteral("palette colour #%1 is pinkish; only the key may be")
+                                   .arg(c & 0xffffff, 6, 16, QLatin1Char('0')));
             checkDieImage(file, image);
             if (faces.contains(image))
                 fail(file, QStringLiteral("is the same picture as another face"));

@@ -19,8 +19,7 @@ int main(int argc, char **argv)
     if (!checker.run()) {
         for (const QString &failure : checker.failures())
             std::fprintf(stderr, "tumblebox-artcheck: %s\n", qPrintable(failure));
-        std::fprintf(stderr, "tumblebox-artcheck: %d rule(s) broken in %s\n",
-                     int(checker.failures().size()), argv[1]);
+        std::fprintf(stderr, "tumblebox-artcheck: %d rule(s) broken in %s\n", int(checker.failures().size()), argv[1]);
         return 1;
     }
     return 0;

@@ -1,16 +1,16 @@
 #include "ArtGenerator.h"
 
+#include "../shared/ArtLayout.h"
 #include "BackgroundPainter.h"
 #include "BannerPainter.h"
-#include "CaptionGlyphs.h"
 #include "Canvas.h"
+#include "CaptionGlyphs.h"
 #include "DieRenderer.h"
 #include "IcoWriter.h"
 #include "LogoPainter.h"
 #include "Mask.h"
 #include "Palette.h"
 #include "SvgIcon.h"
-#include "../shared/ArtLayout.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -25,7 +25,7 @@ namespace {
 
 constexpr int DotsPerMeter = 3780; // 96 dpi, set so nothing depends on the machine
 constexpr int JpegQuality = 95;
-constexpr double DieMargin = 1.5;  // pixels left free around a die at 1x
+constexpr double DieMargin = 1.5; // pixels left free around a die at 1x
 constexpr double IconMargin = 0.5;
 constexpr int SidePipsFromSize = 48; // smaller icons show only the top face's pips
 constexpr int IconTopValue = 5;
@@ -53,7 +53,10 @@ QString fileName(const char *pattern, int n)
 
 } // namespace
 
-ArtGenerator::ArtGenerator(QString outputDir) : m_dir(std::move(outputDir)) {}
+ArtGenerator::ArtGenerator(QString outputDir)
+    : m_dir(std::move(outputDir))
+{
+}
 
 bool ArtGenerator::run()
 {
@@ -67,25 +70,25 @@ bool ArtGenerator::run()
 bool ArtGenerator::writeBackground()
 {
     return save(QStringLiteral("background.bmp"), BackgroundPainter::paint(1), "BMP")
-        && save(QStringLiteral("background@2x.png"), BackgroundPainter::paint(2), "PNG");
+           && save(QStringLiteral("background@2x.png"), BackgroundPainter::paint(2), "PNG");
 }
 
 bool ArtGenerator::writeBanner()
 {
     return save(QStringLiteral("banner.bmp"), BannerPainter::paint(1), "BMP")
-        && save(QStringLiteral("banner@2x.png"), BannerPainter::paint(2), "PNG");
+           && save(QStringLiteral("banner@2x.png"), BannerPainter::paint(2), "PNG");
 }
 
 bool ArtGenerator::writeLettering()
 {
     return save(QStringLiteral("lettering.png"), CaptionGlyphs::atlas(1), "PNG")
-        && save(QStringLiteral("lettering@2x.png"), CaptionGlyphs::atlas(2), "PNG");
+           && save(QStringLiteral("lettering@2x.png"), CaptionGlyphs::atlas(2), "PNG");
 }
 
 bool ArtGenerator::writeLogo()
 {
     return save(QStringLiteral("logo.jpg"), LogoPainter::paint(1), "JPEG", JpegQuality)
-        && save(QStringLiteral("logo@2x.png"), LogoPainter::paint(2), "PNG");
+           && save(QStringLiteral("logo@2x.png"), LogoPainter::paint(2), "PNG");
 }
 
 QImage ArtGenerator::die(int value, int size) const

@@ -1,8 +1,8 @@
 #include "BackgroundPainter.h"
 
+#include "../shared/ArtLayout.h"
 #include "MetalRing.h"
 #include "Rgb.h"
-#include "../shared/ArtLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,10 @@ constexpr Rgb DeepGlow{10, 46, 215};
 constexpr Rgb HotGlow{30, 90, 255};
 constexpr double HotGlowShare = 0.6;
 
-double squared(double v) { return v * v; }
+double squared(double v)
+{
+    return v * v;
+}
 
 Rgb ring(double r, double ux, double uy)
 {

@@ -1,9 +1,9 @@
 #include "BannerPainter.h"
 
+#include "../shared/ArtLayout.h"
 #include "Canvas.h"
 #include "Lettering.h"
 #include "Mask.h"
-#include "../shared/ArtLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +43,8 @@ QImage BannerPainter::paint(int scale)
 {
     const int w = ArtLayout::BannerWidth * scale;
     const int h = ArtLayout::BannerHeight * scale;
-    const Lettering title(QStringLiteral("Tumblebox"),
-                          QRectF(0, 0, ArtLayout::BannerWidth, ArtLayout::BannerHeight), TextWidth);
+    const Lettering title(QStringLiteral("Tumblebox"), QRectF(0, 0, ArtLayout::BannerWidth, ArtLayout::BannerHeight),
+                          TextWidth);
 
     auto clearOfRing = [](QPointF p) {
         const double dx = p.x() + ArtLayout::BannerX - (ArtLayout::DiscCentre + 0.5);
@@ -65,7 +65,8 @@ QImage BannerPainter::paint(int scale)
     auto chrome = [=](QPointF p) {
         const double y = p.y();
         const Rgb upper = Rgb::mix(ChromeTop, ChromeHorizonHigh, std::clamp((y - top) / (horizon - top), 0.0, 1.0));
-        const Rgb lower = Rgb::mix(ChromeHorizonLow, ChromeBottom, std::clamp((y - horizon) / (bottom - horizon), 0.0, 1.0));
+        const Rgb lower
+            = Rgb::mix(ChromeHorizonLow, ChromeBottom, std::clamp((y - horizon) / (bottom - horizon), 0.0, 1.0));
         // Share of this pixel above the horizon, so the chrome line is smooth.
         const double above = std::clamp((horizon - (y - pixel / 2)) / pixel, 0.0, 1.0);
         return Rgb::mix(lower, upper, above);

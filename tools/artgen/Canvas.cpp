@@ -13,8 +13,10 @@ int toByte(double v)
 } // namespace
 
 Canvas::Canvas(int width, int height, double scale, Rgb fill)
-    : m_width(width), m_height(height), m_scale(scale),
-      m_pixels(static_cast<size_t>(width) * height, fill)
+    : m_width(width)
+    , m_height(height)
+    , m_scale(scale)
+    , m_pixels(static_cast<size_t>(width) * height, fill)
 {
 }
 
@@ -43,7 +45,8 @@ void Canvas::paint(const Mask &mask, const Paint &paint, double opacity)
 
 void Canvas::paint(const Mask &mask, Rgb colour, double opacity)
 {
-    paint(mask, [colour](QPointF) { return colour; }, opacity);
+    paint(
+        mask, [colour](QPointF) { return colour; }, opacity);
 }
 
 void Canvas::glow(const Mask &mask, Rgb colour, double strength)
@@ -54,9 +57,7 @@ void Canvas::glow(const Mask &mask, Rgb colour, double strength)
             if (a <= 0)
                 continue;
             const Rgb c = at(x, y);
-            auto screen = [a](double base, double light) {
-                return 255.0 - (255.0 - base) * (1.0 - light * a / 255.0);
-            };
+            auto screen = [a](double base, double light) { return 255.0 - (255.0 - base) * (1.0 - light * a / 255.0); };
             set(x, y, {screen(c.r, colour.r), screen(c.g, colour.g), screen(c.b, colour.b)});
         }
 }

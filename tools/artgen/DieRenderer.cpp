@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double PipOffset = 0.5;      // of the face's half-size
+constexpr double PipOffset = 0.5; // of the face's half-size
 constexpr double PipRadius = 0.185;
 constexpr double SinglePipRadius = 0.25; // a lone pip is drawn larger, as on real dice
 constexpr double DimpleDepth = 0.55;
@@ -21,11 +21,11 @@ constexpr double RayEnd = 8.0;
 constexpr double Ambient = 0.50;
 constexpr double Diffuse = 0.58;
 constexpr int HighlightSquarings = 5; // exponent 32
-constexpr double PipGlossShare = 0.6;  // painted pips shine less than the body
-constexpr double SkyBase = 0.86;       // ambient light comes mostly from above
+constexpr double PipGlossShare = 0.6; // painted pips shine less than the body
+constexpr double SkyBase = 0.86;      // ambient light comes mostly from above
 constexpr double SkyFromAbove = 0.14;
-constexpr double FootShade = 0.07;     // the die darkens a little towards its foot
-constexpr double FlatFace = 0.999999;  // normals this close to a face's lie on its flat area
+constexpr double FootShade = 0.07;    // the die darkens a little towards its foot
+constexpr double FlatFace = 0.999999; // normals this close to a face's lie on its flat area
 
 struct Vec
 {
@@ -89,7 +89,13 @@ const std::array<Face, 6> Faces = {{
 
 // Front and right faces for each top value, as on a real die.
 constexpr std::array<std::array<int, 2>, 7> SideValues = {{
-    {0, 0}, {2, 3}, {1, 4}, {1, 2}, {1, 5}, {1, 4}, {2, 4},
+    {0, 0},
+    {2, 3},
+    {1, 4},
+    {1, 2},
+    {1, 5},
+    {1, 4},
+    {2, 4},
 }};
 
 std::array<int, 6> faceValues(int top)
@@ -99,7 +105,10 @@ std::array<int, 6> faceValues(int top)
     return {top, 7 - top, front, 7 - front, right, 7 - right};
 }
 
-double clampAbs(double v, double limit) { return std::clamp(v, -limit, limit); }
+double clampAbs(double v, double limit)
+{
+    return std::clamp(v, -limit, limit);
+}
 
 double power(double base, int squarings)
 {
@@ -123,8 +132,8 @@ struct View
     }
 };
 
-View makeView(double yaw, double elevation, double tiltX, double tiltZ, double cornerRadius,
-              QPointF centre, double extent)
+View makeView(double yaw, double elevation, double tiltX, double tiltZ, double cornerRadius, QPointF centre,
+              double extent)
 {
     View v;
     const double cy = StableMath::cosDeg(yaw), sy = StableMath::sinDeg(yaw);
@@ -211,8 +220,7 @@ void DieRenderer::setTilt(double aroundXDegrees, double aroundZDegrees)
     m_tiltZ = aroundZDegrees;
 }
 
-void DieRenderer::render(int width, int height, QPointF centre, double extent,
-                         Canvas &colour, Mask &coverage) const
+void DieRenderer::render(int width, int height, QPointF centre, double extent, Canvas &colour, Mask &coverage) const
 {
     const View view = makeView(m_yaw, m_elevation, m_tiltX, m_tiltZ, m_cornerRadius, centre, extent);
     const Vec &toCamera = view.toCamera, &forward = view.forward, &right = view.right, &up = view.up;
@@ -249,7 +257,8 @@ void DieRenderer::render(int width, int height, QPointF centre, double extent,
                 const double du = (u - pips[i].x()) / radius, dv = (v - pips[i].y()) / radius;
                 if (du * du + dv * dv >= 1.0)
                     continue;
-                const Vec dimple = (face.normal - face.u * (du * DimpleDepth) - face.v * (dv * DimpleDepth)).normalized();
+                const Vec dimple
+                    = (face.normal - face.u * (du * DimpleDepth) - face.v * (dv * DimpleDepth)).normalized();
                 normal = tilt.apply(dimple);
                 base = m_pip;
                 gloss = m_gloss * PipGlossShare;

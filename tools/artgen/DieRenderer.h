@@ -29,8 +29,7 @@ public:
 
     // Draws into width x height pixels so that the die's projected bounding
     // box is `extent` pixels on its longer side, centred on `centre`.
-    void render(int width, int height, QPointF centre, double extent,
-                Canvas &colour, Mask &coverage) const;
+    void render(int width, int height, QPointF centre, double extent, Canvas &colour, Mask &coverage) const;
 
     // Where a point in the die's own frame (cube from -1 to 1, +y on top,
     // +z front, +x right) lands in that same picture.

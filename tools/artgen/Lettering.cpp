@@ -26,9 +26,8 @@ constexpr double Eighth = 0.2652164898395612;
 QPointF octant(int i)
 {
     const double h = std::sqrt(0.5);
-    static const std::array<QPointF, 8> directions = {
-        QPointF(1, 0), QPointF(h, h), QPointF(0, 1), QPointF(-h, h),
-        QPointF(-1, 0), QPointF(-h, -h), QPointF(0, -1), QPointF(h, -h)};
+    static const std::array<QPointF, 8> directions = {QPointF(1, 0),  QPointF(h, h),   QPointF(0, 1),  QPointF(-h, h),
+                                                      QPointF(-1, 0), QPointF(-h, -h), QPointF(0, -1), QPointF(h, -h)};
     return directions[((i % 8) + 8) % 8];
 }
 
@@ -47,8 +46,7 @@ void arcTo(QPainterPath &path, QPointF centre, double radius, int start, int swe
         const int a = start + i, b = start + i + dir;
         const QPointF p0 = centre + octant(a) * radius;
         const QPointF p3 = centre + octant(b) * radius;
-        path.cubicTo(p0 + tangent(a, dir) * (Eighth * radius),
-                     p3 - tangent(b, dir) * (Eighth * radius), p3);
+        path.cubicTo(p0 + tangent(a, dir) * (Eighth * radius), p3 - tangent(b, dir) * (Eighth * radius), p3);
     }
 }
 
@@ -112,12 +110,21 @@ Lettering::Lettering(const QString &text, const QRectF &box, double width)
 double Lettering::glyphWidth(QChar c)
 {
     switch (c.unicode()) {
-    case 'T': return 30.0;
-    case 'm': return Weight + 4 * ArchRadius;
-    case 'l': return Weight;
-    case 'x': return 30.0;
-    case 'u': case 'b': case 'e': case 'o': return XHeight;
-    default: return 0.0;
+    case 'T':
+        return 30.0;
+    case 'm':
+        return Weight + 4 * ArchRadius;
+    case 'l':
+        return Weight;
+    case 'x':
+        return 30.0;
+    case 'u':
+    case 'b':
+    case 'e':
+    case 'o':
+        return XHeight;
+    default:
+        return 0.0;
     }
 }
 

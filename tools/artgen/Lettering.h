@@ -26,11 +26,11 @@ private:
     struct Stroke
     {
         bool arc = false;
-        QPointF from, to;      // lines
-        QPointF centre;        // arcs
+        QPointF from, to; // lines
+        QPointF centre;   // arcs
         double radius = 0;
-        int startOctant = 0;   // 0 = right, counting clockwise on screen
-        int sweepOctants = 0;  // 8 = full circle
+        int startOctant = 0;  // 0 = right, counting clockwise on screen
+        int sweepOctants = 0; // 8 = full circle
     };
 
     void addGlyph(QChar c, double x);

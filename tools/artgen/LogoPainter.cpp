@@ -1,17 +1,17 @@
 #include "LogoPainter.h"
 
+#include "../shared/ArtLayout.h"
 #include "Canvas.h"
 #include "DieRenderer.h"
 #include "Mask.h"
 #include "MetalRing.h"
-#include "../shared/ArtLayout.h"
 
 #include <QPainterPath>
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -46,8 +46,8 @@ constexpr double NeonGlowStrength = 1.2;
 constexpr double DieHaloBlur = 8.0;
 constexpr double DieHaloStrength = 0.35;
 constexpr double SparkleGlowBlur = 2.5;
-constexpr std::array<std::pair<QPointF, double>, 3> Sparkles = {{
-    {QPointF(118, 36), 7.0}, {QPointF(38, 112), 5.0}, {QPointF(126, 104), 3.5}}};
+constexpr std::array<std::pair<QPointF, double>, 3> Sparkles
+    = {{{QPointF(118, 36), 7.0}, {QPointF(38, 112), 5.0}, {QPointF(126, 104), 3.5}}};
 constexpr Rgb SwooshLight{210, 225, 250};
 constexpr Rgb SwooshDeep{40, 110, 255};
 constexpr Rgb Sparkle{240, 246, 255};
@@ -120,9 +120,8 @@ QImage LogoPainter::paint(int scale)
 
     const Mask swooshBack = swoosh(w, h, scale, BackSwooshRadius, BackSwooshShift, BackSwooshTowards);
     canvas.glow(Mask(swooshBack).blurred(SwooshGlowBlur), SwooshDeep, SwooshGlowStrength);
-    canvas.paint(swooshBack, [](QPointF p) {
-        return Rgb::mix(SwooshDeep, SwooshLight, smooth((Centre.y() - p.y()) / 40.0));
-    });
+    canvas.paint(swooshBack,
+                 [](QPointF p) { return Rgb::mix(SwooshDeep, SwooshLight, smooth((Centre.y() - p.y()) / 40.0)); });
     const Mask swooshFront = swoosh(w, h, scale, FrontSwooshRadius, FrontSwooshShift, FrontSwooshTowards);
     canvas.glow(Mask(swooshFront).blurred(SwooshGlowBlur), SwooshDeep, SwooshGlowStrength);
     canvas.paint(swooshFront, [](QPointF p) {

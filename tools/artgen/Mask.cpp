@@ -12,11 +12,13 @@ constexpr int BlurPasses = 3;
 // Box radius per pass as a share of the blur radius; three passes of this
 // spread about as far as the radius asked for.
 constexpr double BoxShare = 0.57;
-}
+} // namespace
 
 Mask::Mask(int width, int height, double scale, double value)
-    : m_width(width), m_height(height), m_scale(scale),
-      m_values(static_cast<size_t>(width) * height, value)
+    : m_width(width)
+    , m_height(height)
+    , m_scale(scale)
+    , m_values(static_cast<size_t>(width) * height, value)
 {
 }
 
@@ -61,9 +63,7 @@ void Mask::boxPass(int radius, bool horizontal)
     const int length = horizontal ? m_width : m_height;
     std::vector<double> prefix(length + 1);
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> double & {
-            return horizontal ? m_values[index(i, l)] : m_values[index(l, i)];
-        };
+        auto at = [&](int i) -> double & { return horizontal ? m_values[index(i, l)] : m_values[index(l, i)]; };
         prefix[0] = 0;
         for (int i = 0; i < length; ++i)
             prefix[i + 1] = prefix[i] + at(i);

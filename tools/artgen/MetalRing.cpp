@@ -31,7 +31,8 @@ const Direction Halfway = normalised(Key.x, Key.y, Key.z + 1.0);
 } // namespace
 
 MetalRing::MetalRing(double innerRadius, double outerRadius)
-    : m_inner(innerRadius), m_outer(outerRadius)
+    : m_inner(innerRadius)
+    , m_outer(outerRadius)
 {
 }
 

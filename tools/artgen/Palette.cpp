@@ -10,7 +10,10 @@ constexpr double WeightB = 0.11;
 constexpr double WeightChroma = 0.5;
 } // namespace
 
-Palette::Palette(QList<QRgb> colours) : m_colours(std::move(colours)) {}
+Palette::Palette(QList<QRgb> colours)
+    : m_colours(std::move(colours))
+{
+}
 
 int Palette::nearest(Rgb colour) const
 {

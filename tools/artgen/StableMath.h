@@ -27,7 +27,13 @@ inline double cosRad(double x)
     return sinRad(x + Pi / 2);
 }
 
-inline double sinDeg(double d) { return sinRad(d * Pi / 180.0); }
-inline double cosDeg(double d) { return cosRad(d * Pi / 180.0); }
+inline double sinDeg(double d)
+{
+    return sinRad(d * Pi / 180.0);
+}
+inline double cosDeg(double d)
+{
+    return cosRad(d * Pi / 180.0);
+}
 
 } // namespace StableMath
