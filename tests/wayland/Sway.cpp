@@ -1,11 +1,10 @@
 #include "Sway.h"
+#include "MissingTools.h"
 #include "StopProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 
@@ -59,18 +58,7 @@ Sway::~Sway()
 
 QString Sway::missing()
 {
-    QStringList lacking;
-    for (const char *tool : {"sway", "swaymsg", "swaybg", "grim"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            lacking << QString::fromLatin1(tool);
-    }
-    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    if (platforms.entryList({QStringLiteral("libqwayland-*.so")}).isEmpty())
-        lacking << QStringLiteral("Qt's wayland platform plugin (qt6-wayland)");
-    if (lacking.isEmpty())
-        return {};
-    return QStringLiteral("missing %1; scripts/bootstrap.sh installs sway, swaybg, grim and qt6-wayland")
-        .arg(lacking.join(QStringLiteral(", ")));
+    return missingTools({"sway", "swaymsg", "swaybg", "grim"}, QStringLiteral("sway, swaybg, grim and qt6-wayland"));
 }
 
 void Sway::asUser(QProcess &process) const

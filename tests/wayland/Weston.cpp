@@ -1,10 +1,9 @@
 #include "Weston.h"
+#include "MissingTools.h"
 #include "StopProcess.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -36,18 +35,7 @@ Weston::~Weston()
 
 QString Weston::missing()
 {
-    QStringList lacking;
-    for (const char *tool : {"weston", "weston-screenshooter"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            lacking << QString::fromLatin1(tool);
-    }
-    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    if (platforms.entryList({QStringLiteral("libqwayland-*.so")}).isEmpty())
-        lacking << QStringLiteral("Qt's wayland platform plugin (qt6-wayland)");
-    if (lacking.isEmpty())
-        return {};
-    return QStringLiteral("missing %1; scripts/bootstrap.sh installs weston and qt6-wayland")
-        .arg(lacking.join(QStringLiteral(", ")));
+    return missingTools({"weston", "weston-screenshooter"}, QStringLiteral("weston and qt6-wayland"));
 }
 
 bool Weston::start(Backend backend, QSize size, int scale)
