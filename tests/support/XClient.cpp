@@ -28,9 +28,11 @@ QString XClient::xdotool(const QStringList &arguments)
     return run(QStringLiteral("xdotool"), arguments);
 }
 
-bool XClient::launch(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+bool XClient::launch(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                     const QString &workingDirectory)
 {
     m_process.setProcessEnvironment(environment);
+    m_process.setWorkingDirectory(workingDirectory);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(10000))

@@ -15,7 +15,8 @@ public:
 
     // Starts the program and waits for its window to be mapped and painted.
     bool launch(const QString &program, const QStringList &arguments = {},
-                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+                const QString &workingDirectory = {});
     QProcess &process() { return m_process; }
     QString window() const { return m_window; }
 

@@ -1,5 +1,7 @@
 // The running program under X: a real click on the logo writes the page next
 // to the executable and asks the desktop's opener, here a fake xdg-open.
+#include "XClient.h"
+
 #include "layout/WindowLayout.h"
 #include "weblink/HomePageLink.h"
 
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <dirent.h>
@@ -40,29 +41,7 @@ QByteArray readFile(const QString &path)
 
 QString xdotool(const QStringList &arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished();
-    return QString::fromLocal8Bit(tool.readAllStandardOutput());
-}
-
-// The program's visible top-level window of the main window's size, if it is up yet.
-std::optional<QRect> mainWindow(qint64 pid)
-{
-    const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                     QString::number(pid)})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        QMap<QString, int> shell;
-        for (const QString &line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
-                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            shell[line.section(QLatin1Char('='), 0, 0)] = line.section(QLatin1Char('='), 1).toInt();
-        const QRect geometry(shell.value(QStringLiteral("X")), shell.value(QStringLiteral("Y")),
-                             shell.value(QStringLiteral("WIDTH")), shell.value(QStringLiteral("HEIGHT")));
-        if (geometry.size() == WindowSize)
-            return geometry;
-    }
-    return std::nullopt;
+    return XClient::xdotool(arguments);
 }
 
 // The program's visible windows that a window manager would frame, besides
@@ -210,22 +189,12 @@ private slots:
                            fakeBin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        QProcess tumblebox;
-        tumblebox.setProcessEnvironment(environment);
-        tumblebox.setWorkingDirectory(elsewhere);
-        tumblebox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        tumblebox.start(program, {});
-        QVERIFY2(tumblebox.waitForStarted(), qPrintable(tumblebox.errorString()));
-        auto stop = qScopeGuard([&tumblebox] {
-            tumblebox.kill();
-            tumblebox.waitForFinished();
-        });
+        XClient tumblebox;
+        QVERIFY2(tumblebox.launch(program, {}, environment, elsewhere),
+                 "no window of the program showed (is the art built in?)");
+        const QRect window = tumblebox.geometry();
 
-        std::optional<QRect> window;
-        QTRY_VERIFY2_WITH_TIMEOUT((window = mainWindow(tumblebox.processId())).has_value(),
-                                  "no 460 x 460 window of the program showed (is the art built in?)", 30000);
-
-        const QPoint logo = window->topLeft() + WindowLayout::LogoRect.center();
+        const QPoint logo = window.topLeft() + WindowLayout::LogoRect.center();
         // No --sync: it waits for the pointer to move, forever when it already
         // sits there; the server handles the move before the click anyway.
         xdotool({QStringLiteral("mousemove"), QString::number(logo.x()), QString::number(logo.y()),
@@ -237,7 +206,7 @@ private slots:
         QCOMPARE(QUrl::fromEncoded(asked.first()).toLocalFile(), page);
         QCOMPARE(readFile(page), expectedPage());
         QVERIFY(!QFile::exists(elsewhere + QStringLiteral("/home.htm")));
-        QCOMPARE(tumblebox.state(), QProcess::Running);
+        QCOMPARE(tumblebox.process().state(), QProcess::Running);
     }
 
     // The program's folder as the kernel names it: bytes that are not UTF-8,
@@ -294,28 +263,18 @@ private slots:
         const int reach = ::dup(folder.fd());
         QVERIFY(reach >= 0);
         auto closeReach = qScopeGuard([reach] { ::close(reach); });
-        QProcess tumblebox;
-        tumblebox.setProcessEnvironment(environment);
-        tumblebox.setWorkingDirectory(elsewhere);
-        tumblebox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        tumblebox.start(QStringLiteral("/proc/self/fd/%1/tumblebox").arg(reach), {});
-        QVERIFY2(tumblebox.waitForStarted(), qPrintable(tumblebox.errorString()));
-        auto stop = qScopeGuard([&tumblebox] {
-            tumblebox.kill();
-            tumblebox.waitForFinished();
-        });
-
-        std::optional<QRect> window;
-        QTRY_VERIFY2_WITH_TIMEOUT((window = mainWindow(tumblebox.processId())).has_value(),
-                                  "no 460 x 460 window of the program showed (is the art built in?)", 30000);
-        const QPoint logo = window->topLeft() + WindowLayout::LogoRect.center();
+        XClient tumblebox;
+        QVERIFY2(tumblebox.launch(QStringLiteral("/proc/self/fd/%1/tumblebox").arg(reach), {}, environment, elsewhere),
+                 "no window of the program showed (is the art built in?)");
+        const QRect window = tumblebox.geometry();
+        const QPoint logo = window.topLeft() + WindowLayout::LogoRect.center();
         // Off again at once, so the logo's balloon has no time to show.
         xdotool({QStringLiteral("mousemove"), QString::number(logo.x()), QString::number(logo.y()),
                  QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("0"),
                  QStringLiteral("0")});
 
         // Either the desktop is asked to open something or the error box shows.
-        const auto boxesShown = [&tumblebox] { return dialogsShown(tumblebox.processId()); };
+        const auto boxesShown = [&tumblebox] { return dialogsShown(tumblebox.process().processId()); };
         QTRY_VERIFY_WITH_TIMEOUT(readFile(record).endsWith('\n') || boxesShown() > 0, 20000);
         QCOMPARE(boxesShown(), 0);
         const QByteArrayList asked = readFile(record).split('\n');
@@ -327,7 +286,7 @@ private slots:
         QCOMPARE(lookAlike.entries(), QByteArrayList{"tumblebox"});
         QCOMPARE(QFile::exists(QStringLiteral("/home.htm")), rootPageExisted);
         QCOMPARE(rootPage(), rootPageBefore);
-        QCOMPARE(tumblebox.state(), QProcess::Running);
+        QCOMPARE(tumblebox.process().state(), QProcess::Running);
     }
 };
 
