@@ -44,6 +44,11 @@ TumbleboxApp::TumbleboxApp(int, char **argv)
 TumbleboxApp::~TumbleboxApp()
 {
     HandlerGuard::setReporter(nullptr);
+    destroyForms();
+}
+
+void TumbleboxApp::destroyForms()
+{
     Form2 = nullptr;
     Form1 = nullptr;
     m_form2.reset();
@@ -82,10 +87,7 @@ int TumbleboxApp::finish(int code)
     // thread prepared and never ends, most often while pointer events for the
     // closing window are arriving. The program keeps nothing to save, so once
     // its windows are gone it ends at once and the compositor cleans up after it.
-    Form2 = nullptr;
-    Form1 = nullptr;
-    m_form2.reset();
-    m_form1.reset();
+    destroyForms();
     std::fflush(nullptr);
     ::_exit(code);
 }

@@ -34,6 +34,9 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    // The global references go first, so nothing reaches a window being destroyed.
+    void destroyForms();
+
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;
 };
