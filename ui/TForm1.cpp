@@ -2,6 +2,7 @@
 
 #include "dice/Die.h"
 #include "ui/AccessibleElements.h"
+#include "ui/AfterFirstFrame.h"
 #include "ui/BalloonHints.h"
 #include "ui/Fonts.h"
 #include "ui/Form1Definition.h"
@@ -30,10 +31,6 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(Title));
-    auto *icon = new WindowIconEngine;
-    for (const IconDefinition &each : Icons)
-        icon->addPicture(QSize(each.size, each.size), QString::fromLatin1(each.picture));
-    setWindowIcon(QIcon(icon));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     QPalette black = palette();
@@ -203,10 +200,21 @@ void TForm1::showEvent(QShowEvent *event)
             move(desktop->geometry().center() - rect().center());
     }
     QWidget::showEvent(event);
-    // The window took its icon when it was made. The icon's scaled copies in Qt's
-    // pixmap cache would only wake the idle program every 30 s to drop them one by one.
+    // Six icon sizes are some 360 kB for the window system to take in; the
+    // first frame does not show them, so they go after it.
     if (first)
-        QPixmapCache::clear();
+        AfterFirstFrame::run(this, [this] { giveIcon(); });
+}
+
+void TForm1::giveIcon()
+{
+    auto *icon = new WindowIconEngine;
+    for (const IconDefinition &each : Icons)
+        icon->addPicture(QSize(each.size, each.size), QString::fromLatin1(each.picture));
+    setWindowIcon(QIcon(icon));
+    // The icon's scaled copies in Qt's pixmap cache would only wake the idle
+    // program every 30 s to drop them one by one.
+    QPixmapCache::clear();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -64,6 +64,7 @@ protected:
 private:
     void createElements();
     void toggleLock(Die *die);
+    void giveIcon();
 
     bool m_placed = false;
 };

@@ -126,6 +126,10 @@ private slots:
             QVERIFY(scaled.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env));
             window = scaled.window();
         }
+        // The icon comes just after the first frame, as a task bar then hears.
+        QTRY_VERIFY_WITH_TIMEOUT(!XClient::run(QStringLiteral("xprop"), {"-len", "8", "-id", window, "_NET_WM_ICON"})
+                                      .contains(QLatin1String("not found")),
+                                 5000);
         // Task bars and switchers pick the size they show; one they must scale looks blurred.
         // xprop reads 250,000 bytes unless told otherwise; all six take about 360,000.
         const QString text = XClient::run(QStringLiteral("xprop"),
