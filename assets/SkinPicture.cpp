@@ -59,6 +59,15 @@ SkinPicture::SkinPicture(const QImage &picture, Key key, QColor keyColour, const
 SkinPicture SkinPicture::fromFile(const QString &fileName, Key key, QColor keyColour, Edge edge)
 {
     SkinPicture picture(BuiltInPicture::read(fileName), key, keyColour, {}, edge);
+    if (key == Key::Fixed) {
+        // Taking the key out of the background and finding its shape are the
+        // most of what the window does before it can map.
+        if (auto prepared = BuiltInPicture::readSeeThrough(fileName, keyColour.rgb());
+            prepared && prepared->picture.size() == picture.size()) {
+            picture.m_seeThrough = prepared->picture;
+            picture.m_shape = prepared->shape;
+        }
+    }
     // The twin is read only when a screen with more device pixels first needs it.
     picture.m_doubleSizeName = doubleSizeName(fileName);
     return picture;
@@ -75,7 +84,7 @@ QRgb SkinPicture::keyOf(const QImage &picture) const
     return m_key == Key::BottomLeft ? picture.pixel(0, picture.height() - 1) : m_keyColour.rgb();
 }
 
-QImage SkinPicture::seeThrough(const QImage &picture) const
+QImage SkinPicture::keyedOut(const QImage &picture) const
 {
     if (m_key == Key::None || picture.isNull())
         return picture;
@@ -167,20 +176,25 @@ QImage SkinPicture::forRatio(const QImage &picture, const QImage &doubleSize, qr
     return smoothable.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QPixmap SkinPicture::pixmap(qreal ratio) const
+QImage SkinPicture::seeThrough() const
 {
     if (m_seeThrough.isNull() && !m_picture.isNull())
-        m_seeThrough = seeThrough(m_picture);
+        m_seeThrough = keyedOut(m_picture);
+    return m_seeThrough;
+}
+
+QPixmap SkinPicture::pixmap(qreal ratio) const
+{
     if (ratio == 1) {
         if (m_pixmap.isNull())
-            m_pixmap = QPixmap::fromImage(m_seeThrough);
+            m_pixmap = QPixmap::fromImage(seeThrough());
         return m_pixmap;
     }
     if (ratio == m_screenRatio)
         return m_screenPixmap;
     if (m_doubleSeeThrough.isNull() && !doubleSizeRead().isNull())
-        m_doubleSeeThrough = seeThrough(m_doubleSize);
-    QImage image = forRatio(m_seeThrough, m_doubleSeeThrough, ratio);
+        m_doubleSeeThrough = keyedOut(m_doubleSize);
+    QImage image = forRatio(seeThrough(), m_doubleSeeThrough, ratio);
     if (m_edge == Edge::CutToShape && !image.isNull()) {
         if (image.format() != QImage::Format_ARGB32_Premultiplied)
             image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

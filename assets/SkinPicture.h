@@ -31,7 +31,8 @@ public:
     SkinPicture(const QImage &picture, Key key, QColor keyColour = {}, const QImage &doubleSize = {},
                 Edge edge = Edge::Smoothed);
     // Reads the file (built in or not); its twin beside it (see doubleSizeName)
-    // is read when first needed.
+    // is read when first needed. A built-in picture with a fixed key may come
+    // with the key already taken out, and its shape.
     static SkinPicture fromFile(const QString &fileName, Key key, QColor keyColour = {}, Edge edge = Edge::Smoothed);
 
     bool isNull() const { return m_picture.isNull(); }
@@ -44,6 +45,8 @@ public:
     // The twin exists and is exactly twice the size.
     bool hasDoubleSize() const;
 
+    // The 1x picture with the key see-through; premultiplied, when it has a key.
+    QImage seeThrough() const;
     // What is painted at ratio device pixels per pixel, with its device pixel
     // ratio set: the key see-through.
     QPixmap pixmap(qreal ratio = 1) const;
@@ -67,7 +70,7 @@ public:
 
 private:
     QRgb keyOf(const QImage &picture) const;
-    QImage seeThrough(const QImage &picture) const;
+    QImage keyedOut(const QImage &picture) const;
     const QImage &doubleSizeRead() const;
 
     Key m_key = Key::None;

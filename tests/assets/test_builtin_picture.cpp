@@ -1,6 +1,8 @@
 // The pictures built in as plain pixels: the same pixels as the committed
 // files, and nothing but a whole picture read back from the bytes.
 #include "assets/BuiltInPicture.h"
+#include "assets/SkinPicture.h"
+#include "layout/WindowLayout.h"
 
 #include <QResource>
 #include <QTest>
@@ -125,6 +127,53 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QVERIFY(BuiltInPicture::decode(bytes).isNull());
+    }
+
+    // The background comes with its key out and its shape, made at build time:
+    // exactly what the window would make of the committed file itself.
+    void preparedBackgroundIsWhatTheWindowWouldMake()
+    {
+        const QString name = QString::fromLatin1(WindowLayout::BackgroundPicture);
+        const QImage committed(QStringLiteral(TUMBLEBOX_ASSETS_DIR "/background.bmp"));
+        const SkinPicture made(committed, SkinPicture::Key::Fixed, WindowLayout::TransparentColor);
+        const auto prepared = BuiltInPicture::readSeeThrough(name, WindowLayout::TransparentColor.rgb());
+        QVERIFY(prepared);
+        QCOMPARE(prepared->picture, made.seeThrough());
+        QCOMPARE(prepared->shape, made.shape());
+        QCOMPARE(prepared->shape, SkinPicture::opaqueRegion(committed, WindowLayout::TransparentColor));
+
+        const SkinPicture read = SkinPicture::fromFile(name, SkinPicture::Key::Fixed, WindowLayout::TransparentColor);
+        QCOMPARE(read.shape(), made.shape());
+        QCOMPARE(read.pixmap().toImage(), made.pixmap().toImage());
+        // Asked with another key, the window makes its own.
+        const SkinPicture otherKey = SkinPicture::fromFile(name, SkinPicture::Key::Fixed, Qt::black);
+        QCOMPARE(otherKey.shape(), SkinPicture::opaqueRegion(committed, Qt::black));
+        QVERIFY(!BuiltInPicture::readSeeThrough(name, qRgb(0, 0, 0)));
+    }
+
+    void seeThroughRoundTripAndBrokenBytes()
+    {
+        QImage picture(4, 3, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        picture.setPixel(1, 1, qRgb(9, 8, 7));
+        const QRegion shape = QRegion(1, 1, 1, 1) + QRegion(0, 2, 4, 1);
+        const QRgb key = qRgb(255, 255, 0);
+        const QByteArray good = BuiltInPicture::encodeSeeThrough(key, {picture, shape});
+        const auto back = BuiltInPicture::decodeSeeThrough(good, key);
+        QVERIFY(back);
+        QCOMPARE(back->picture, picture);
+        QCOMPARE(back->shape, shape);
+
+        QByteArray outside = good;
+        outside[12] = char(9); // the first rectangle's x, past the picture
+        QByteArray tooMany = good;
+        tooMany[8] = char(0xff);
+        for (const QByteArray &bytes : {good.chopped(1), good.left(11), outside, tooMany, QByteArray()})
+            QVERIFY(!BuiltInPicture::decodeSeeThrough(bytes, key));
+        QVERIFY(!BuiltInPicture::decodeSeeThrough(good, qRgb(255, 0, 255)));
+        // An opaque picture is no see-through one.
+        QVERIFY(!BuiltInPicture::decodeSeeThrough(
+            BuiltInPicture::encodeSeeThrough(key, {picture.convertToFormat(QImage::Format_RGB32), shape}), key));
     }
 };
 

@@ -1,7 +1,10 @@
 // tumblebox-artpack OUTDIR PICTURE...: writes each picture's decoded pixels,
-// in the program's built-in form, to OUTDIR under the picture's own file name.
+// in the program's built-in form, to OUTDIR under the picture's own file name;
+// for the window's background, also the background as the window shows it.
 
 #include "assets/BuiltInPicture.h"
+#include "assets/SkinPicture.h"
+#include "layout/WindowLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +13,20 @@
 #include <QSaveFile>
 
 #include <cstdio>
+
+namespace {
+
+bool write(const QString &name, const QByteArray &bytes)
+{
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
+        std::fprintf(stderr, "tumblebox-artpack: cannot write %s\n", qPrintable(name));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -28,10 +45,17 @@ int main(int argc, char **argv)
             return 1;
         }
         picture.setDevicePixelRatio(1);
-        QSaveFile file(out.filePath(QFileInfo(name).fileName()));
-        if (!file.open(QIODevice::WriteOnly) || file.write(BuiltInPicture::encode(picture)) < 0 || !file.commit()) {
-            std::fprintf(stderr, "tumblebox-artpack: cannot write %s\n", qPrintable(file.fileName()));
+        const QString fileName = QFileInfo(name).fileName();
+        if (!write(out.filePath(fileName), BuiltInPicture::encode(picture)))
             return 1;
+        const QString background = QString::fromLatin1(WindowLayout::BackgroundPicture);
+        if (fileName == QFileInfo(background).fileName()) {
+            // Keyed by the same code and colour as the window keys it, so the two cannot differ.
+            const SkinPicture skin(picture, SkinPicture::Key::Fixed, WindowLayout::TransparentColor);
+            const QByteArray prepared = BuiltInPicture::encodeSeeThrough(WindowLayout::TransparentColor.rgb(),
+                                                                         {skin.seeThrough(), skin.shape()});
+            if (!write(out.filePath(QFileInfo(BuiltInPicture::seeThroughName(background)).fileName()), prepared))
+                return 1;
         }
     }
     return 0;
