@@ -1,6 +1,7 @@
 #include "ui/AccessibleButton.h"
 
 #include "ui/ShapedButton.h"
+#include "ui/SpokenName.h"
 
 AccessibleButton::AccessibleButton(ShapedButton *button)
     : QAccessibleWidget(button, QAccessible::Button)
@@ -14,9 +15,10 @@ ShapedButton *AccessibleButton::button() const
 
 QString AccessibleButton::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-        return button()->caption();
-    return QAccessibleWidget::text(t);
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    const QString name = SpokenName::of(button());
+    return name.isEmpty() ? button()->caption() : name;
 }
 
 QAccessible::State AccessibleButton::state() const

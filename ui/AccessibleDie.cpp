@@ -2,6 +2,7 @@
 
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
+#include "ui/SpokenName.h"
 
 AccessibleDie::AccessibleDie(Die *die)
     : QAccessibleWidget(die, QAccessible::CheckBox)
@@ -22,7 +23,7 @@ QString AccessibleDie::faceWord(int face)
 QString AccessibleDie::placeAndFace(const Die *die)
 {
     // Reading out every tumble would drown the reader; the face is told once it is still.
-    return die->accessibleName() + QStringLiteral(", ")
+    return SpokenName::of(die) + QStringLiteral(", ")
            + (die->hasTicker() ? QStringLiteral("rolling") : faceWord(die->value()));
 }
 

@@ -22,10 +22,15 @@ AccessibleElements::Listener g_listener = nullptr;
 
 void send(QAccessibleEvent *event)
 {
-    if (g_listener)
+    if (g_listener) {
         g_listener(event);
-    else
-        QAccessible::updateAccessibility(event);
+        return;
+    }
+    // Before the window shows there is nothing on screen to tell of, and
+    // asking would start Qt's accessibility bridge ahead of the first frame.
+    if (auto *widget = qobject_cast<QWidget *>(event->object()); widget && !widget->window()->isVisible())
+        return;
+    QAccessible::updateAccessibility(event);
 }
 
 void announce(QObject *object, QAccessible::Event what)

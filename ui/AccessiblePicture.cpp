@@ -1,6 +1,7 @@
 #include "ui/AccessiblePicture.h"
 
 #include "ui/Picture.h"
+#include "ui/SpokenName.h"
 
 AccessiblePicture::AccessiblePicture(Picture *picture)
     : QAccessibleWidget(picture, QAccessible::Graphic)
@@ -10,6 +11,11 @@ AccessiblePicture::AccessiblePicture(Picture *picture)
 bool AccessiblePicture::isLink() const
 {
     return static_cast<Picture *>(widget())->isClickable();
+}
+
+QString AccessiblePicture::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name ? SpokenName::of(widget()) : QAccessibleWidget::text(t);
 }
 
 QAccessible::Role AccessiblePicture::role() const

@@ -10,6 +10,7 @@ class AccessiblePicture : public QAccessibleWidget
 public:
     explicit AccessiblePicture(Picture *picture);
 
+    QString text(QAccessible::Text t) const override;
     QAccessible::Role role() const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;

@@ -12,6 +12,7 @@
 #include "ui/Picture.h"
 #include "ui/PopupMenu.h"
 #include "ui/ShapedButton.h"
+#include "ui/SpokenName.h"
 #include "ui/WindowIconEngine.h"
 #include "weblink/HomePageLink.h"
 
@@ -63,14 +64,14 @@ void TForm1::createElements()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(LogoRect);
     Image1->setToolTip(QString::fromLatin1(LogoHint));
-    Image1->setAccessibleName(QString::fromLatin1(LogoName));
+    SpokenName::set(Image1, QString::fromLatin1(LogoName));
     Image1->setPicture(QString::fromLatin1(LogoPicture), Picture::Drawing::Whole);
     connect(Image1, &Picture::clicked, this, &TForm1::Image1Click);
 
     Image2 = new Picture(fcImageForm1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(BannerRect);
-    Image2->setAccessibleName(QString::fromLatin1(Title));
+    SpokenName::set(Image2, QString::fromLatin1(Title));
     Image2->setPicture(QString::fromLatin1(BannerPicture), Picture::Drawing::Transparent);
 
     int place = 0;
@@ -78,7 +79,7 @@ void TForm1::createElements()
         Die *die = new Die(fcImageForm1);
         die->setObjectName(QString::fromLatin1(definition.name));
         // A screen reader counts the dice as the eye does, left to right.
-        die->setAccessibleName(QStringLiteral("Die %1").arg(++place));
+        SpokenName::set(die, QStringLiteral("Die %1").arg(++place));
         AccessibleElements::watch(die);
         die->move(definition.topLeft);
         die->setValue(definition.face);
@@ -94,7 +95,7 @@ void TForm1::createElements()
         button->setGeometry(definition.geometry);
         button->setColor(definition.color);
         button->setFont(Fonts::make(QString::fromLatin1(definition.fontFamily), true));
-        button->setAccessibleName(QString::fromLatin1(definition.accessibleName));
+        SpokenName::set(button, QString::fromLatin1(definition.accessibleName));
         AccessibleElements::watch(button);
         this->*definition.element = button;
     }
