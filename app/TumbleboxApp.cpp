@@ -2,6 +2,7 @@
 
 #include "app/ErrorBox.h"
 #include "app/NoDisplay.h"
+#include "app/SessionBusWarmUp.h"
 #include "layout/WindowLayout.h"
 #include "ui/HandlerGuard.h"
 #include "ui/TForm1.h"
@@ -29,6 +30,7 @@ TumbleboxApp::TumbleboxApp(int, char **argv)
     : QApplication(programNameOnly(argv), g_argv)
 {
     NoDisplay::connected();
+    m_busWarmUp = std::make_unique<SessionBusWarmUp>();
     setApplicationName(QString::fromLatin1(WindowLayout::Title));
     setApplicationDisplayName(QString::fromLatin1(WindowLayout::Title));
     setApplicationVersion(QStringLiteral(TUMBLEBOX_VERSION));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class SessionBusWarmUp;
 class TForm1;
 class TForm2;
 
@@ -37,6 +38,7 @@ private:
     // The global references go first, so nothing reaches a window being destroyed.
     void destroyForms();
 
+    std::unique_ptr<SessionBusWarmUp> m_busWarmUp;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm2> m_form2;
 };
