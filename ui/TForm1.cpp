@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 
+#include "assets/BuiltInPicture.h"
 #include "dice/Die.h"
 #include "ui/AccessibleElements.h"
 #include "ui/AfterFirstFrame.h"
@@ -216,6 +217,9 @@ void TForm1::giveIcon()
     // The icon's scaled copies in Qt's pixmap cache would only wake the idle
     // program every 30 s to drop them one by one.
     QPixmapCache::clear();
+    // The window system holds its own copy now; should it ask again, the pages come back.
+    for (const IconDefinition &each : Icons)
+        BuiltInPicture::release(QString::fromLatin1(each.picture));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
