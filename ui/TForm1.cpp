@@ -41,6 +41,11 @@ TForm1::TForm1(QWidget *parent)
     setFont(Fonts::window());
     resize(StoredClientSize);
     createElements();
+    // Placed before the window exists, it is made where it shows: moved at
+    // its first show, it was made in the corner and moved before the map,
+    // a request and a move to handle more on the way to the first frame.
+    if (QScreen *desktop = screen())
+        move(desktop->geometry().center() - rect().center());
 }
 
 TForm1::~TForm1()
@@ -195,17 +200,13 @@ void TForm1::Exit3Click()
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    const bool first = !m_placed;
-    if (first) {
-        m_placed = true;
-        if (QScreen *desktop = screen())
-            move(desktop->geometry().center() - rect().center());
-    }
     QWidget::showEvent(event);
     // Six icon sizes are some 360 kB for the window system to take in; the
     // first frame does not show them, so they go after it.
-    if (first)
+    if (!m_iconAsked) {
+        m_iconAsked = true;
         AfterFirstFrame::run(this, [this] { giveIcon(); });
+    }
 }
 
 void TForm1::giveIcon()

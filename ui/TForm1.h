@@ -66,7 +66,7 @@ private:
     void toggleLock(Die *die);
     void giveIcon();
 
-    bool m_placed = false;
+    bool m_iconAsked = false;
 };
 
 // The main window, once the application has made it.
