@@ -26,7 +26,8 @@ void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const
 void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
 {
     setSkin(SkinPicture::fromFile(fileName, SkinPicture::Key::Fixed, transparentColor, SkinPicture::Edge::CutToShape));
-    // The window keeps its own copy of the pixels, made now, so the built-in ones can go.
+    // What the window paints is made now, or comes prepared with the program;
+    // either way the plain built-in pixels are not read again and can go.
     m_skin.pixmap();
     BuiltInPicture::release(fileName);
 }

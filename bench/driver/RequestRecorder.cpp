@@ -1,6 +1,7 @@
 #include "RequestRecorder.h"
 
 #include "XScreen.h"
+#include "XcbReply.h"
 
 #include <xcb/record.h>
 
@@ -17,13 +18,6 @@ constexpr uint8_t MapWindowOpcode = 8;
 constexpr uint8_t CopyAreaOpcode = 62;
 constexpr uint8_t PutImageOpcode = 72;
 constexpr uint8_t ShmPutImageMinor = 3;
-
-struct FreeDeleter
-{
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // Recorded requests come in the client's byte order; client and driver share the machine.
 uint32_t u32(const uint8_t *p)

@@ -1,5 +1,7 @@
 #include "XScreen.h"
 
+#include "XcbReply.h"
+
 #include <xcb/damage.h>
 #include <xcb/shape.h>
 #include <xcb/xtest.h>
@@ -25,13 +27,6 @@ extern char **environ;
 namespace {
 constexpr double LaunchTimeoutMs = 20000;
 constexpr double StopTimeoutMs = 5000;
-
-struct FreeDeleter
-{
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
 } // namespace
 
 XScreen::XScreen()
