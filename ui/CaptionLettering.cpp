@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 using namespace LetteringAtlas;
 
@@ -73,6 +74,13 @@ QImage CaptionLettering::render(const QString &text, const QColor &ink, int scal
     const Atlas &letters = atlas(scale);
     if (letters.masks.isNull())
         return {};
+    // Where each letter goes, found once; a space only moves the pen.
+    struct Placed
+    {
+        size_t cell;
+        int pen;
+    };
+    std::vector<Placed> placed;
     int width = 0;
     for (QChar c : text) {
         if (width > 0)
@@ -84,6 +92,7 @@ QImage CaptionLettering::render(const QString &text, const QColor &ink, int scal
         const int i = cellOf(c);
         if (i < 0)
             return {};
+        placed.push_back({size_t(i), width});
         width += letters.last[size_t(i)] - letters.first[size_t(i)] + 1;
     }
     if (width == 0)
@@ -92,27 +101,19 @@ QImage CaptionLettering::render(const QString &text, const QColor &ink, int scal
     QImage out(width, CellHeight * scale, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     const QRgb colour = ink.rgba();
-    int pen = 0;
-    for (QChar c : text) {
-        if (pen > 0)
-            pen += LetterGap * scale;
-        if (c == QLatin1Char(' ')) {
-            pen += SpaceWidth * scale;
-            continue;
-        }
-        const size_t i = size_t(cellOf(c));
+    for (const Placed &letter : placed) {
+        const size_t i = letter.cell;
         const int left = int(i) * CellWidth * scale + letters.first[i];
         const int columns = letters.last[i] - letters.first[i] + 1;
         for (int y = 0; y < out.height(); ++y) {
             const uchar *mask = letters.masks.constScanLine(y) + left;
-            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y)) + pen;
+            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y)) + letter.pen;
             for (int x = 0; x < columns; ++x) {
                 if (mask[x])
                     line[x] = qPremultiply(
                         qRgba(qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour) * mask[x] / 255));
             }
         }
-        pen += columns;
     }
     out.setDevicePixelRatio(scale);
     return out;
