@@ -26,6 +26,30 @@ QRect yellowOn(const QImage &shot)
     return box;
 }
 
+// The balloon once it has settled: the same box in two shots running; null if none settles.
+QRect settledBalloon(Sway &sway)
+{
+    QRect balloon, last;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            last = std::exchange(balloon, yellowOn(sway.screenshot()));
+            return !balloon.isNull() && balloon == last;
+        },
+        10000);
+    return settled ? balloon : QRect();
+}
+
+QString describe(const QRect &balloon, const QPoint &spot)
+{
+    return QStringLiteral("balloon %1,%2 %3x%4, spot %5,%6")
+        .arg(balloon.x())
+        .arg(balloon.y())
+        .arg(balloon.width())
+        .arg(balloon.height())
+        .arg(spot.x())
+        .arg(spot.y());
+}
+
 } // namespace
 
 class TestSwayBalloon : public QObject
@@ -75,24 +99,12 @@ private slots:
 
         const QPoint spot = m_window.topLeft() + local;
         QVERIFY(m_sway.pointTo(spot));
-        // Settled: the same balloon in two shots running.
-        QRect balloon, last;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                last = std::exchange(balloon, yellowOn(m_sway.screenshot()));
-                return !balloon.isNull() && balloon == last;
-            },
-            10000));
+        const QRect balloon = settledBalloon(m_sway);
+        QVERIFY(!balloon.isNull());
         QVERIFY2(balloon.width() > 50 && balloon.height() > 40,
                  qPrintable(QStringLiteral("%1x%2").arg(balloon.width()).arg(balloon.height())));
         // Its tail's corner at the spot: the pointer's own picture may hide a pixel or two there.
-        const QString where = QStringLiteral("balloon %1,%2 %3x%4, spot %5,%6")
-                                  .arg(balloon.x())
-                                  .arg(balloon.y())
-                                  .arg(balloon.width())
-                                  .arg(balloon.height())
-                                  .arg(spot.x())
-                                  .arg(spot.y());
+        const QString where = describe(balloon, spot);
         QVERIFY2(std::abs(balloon.left() - spot.x()) <= 3, qPrintable(where));
         QVERIFY2(std::abs(balloon.bottom() - spot.y()) <= 3, qPrintable(where));
         QCOMPARE(m_program->state(), QProcess::Running);
@@ -116,20 +128,9 @@ private slots:
         QVERIFY2(!window.isNull() && window.top() < 40, "the window shows near the output's top");
         const QPoint spot = window.topLeft() + QPoint(230, 30);
         QVERIFY(low.pointTo(spot));
-        QRect balloon, last;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                last = std::exchange(balloon, yellowOn(low.screenshot()));
-                return !balloon.isNull() && balloon == last;
-            },
-            10000));
-        const QString where = QStringLiteral("balloon %1,%2 %3x%4, spot %5,%6")
-                                  .arg(balloon.x())
-                                  .arg(balloon.y())
-                                  .arg(balloon.width())
-                                  .arg(balloon.height())
-                                  .arg(spot.x())
-                                  .arg(spot.y());
+        const QRect balloon = settledBalloon(low);
+        QVERIFY(!balloon.isNull());
+        const QString where = describe(balloon, spot);
         QVERIFY2(QRect(QPoint(), output).contains(balloon), qPrintable(where));
         QVERIFY2(std::abs(balloon.left() - spot.x()) <= 3, qPrintable(where));
     }

@@ -75,6 +75,22 @@ bool makeRecordingOpener(const QString &fakeBin)
            && opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A run of the program away from it: a working folder of its own, a private
+// runtime folder, the recording opener first on PATH, and X11.
+bool prepareRun(const QString &base, const QString &fakeBin, const QString &elsewhere, QProcessEnvironment *environment)
+{
+    const QString runtime = base + QStringLiteral("/runtime");
+    if (!QDir().mkpath(elsewhere) || !QDir().mkpath(runtime)
+        || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+    *environment = QProcessEnvironment::systemEnvironment();
+    environment->insert(QStringLiteral("PATH"),
+                        fakeBin + QLatin1Char(':') + environment->value(QStringLiteral("PATH")));
+    environment->insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment->insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return true;
+}
+
 // Folder names are bytes to the kernel, and a path may be deeper than any one
 // call takes, so these walk a folder at a time from an open folder.
 class Folder
@@ -160,12 +176,7 @@ private slots:
         // Qt's desktop services start the first xdg-open on PATH; its folder has no spaces.
         const QString fakeBin = base.path() + QStringLiteral("/fakebin/");
         const QString record = fakeBin + QStringLiteral("opened");
-        QVERIFY(QDir().mkpath(fakeBin));
-        QFile opener(fakeBin + QStringLiteral("xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/opened\"\n");
-        opener.close();
-        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(makeRecordingOpener(fakeBin));
 
         // The page lands beside the executable, so the program runs from a copy
         // in an odd folder whose page path is far longer than 79 characters.
@@ -179,16 +190,8 @@ private slots:
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
-        const QString runtime = base.path() + QStringLiteral("/runtime");
-        QVERIFY(QDir().mkpath(elsewhere));
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"),
-                           fakeBin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment environment;
+        QVERIFY(prepareRun(base.path(), fakeBin, elsewhere, &environment));
         XClient tumblebox;
         QVERIFY2(tumblebox.launch(program, {}, environment, elsewhere),
                  "no window of the program showed (is the art built in?)");
@@ -250,15 +253,8 @@ private slots:
         });
 
         const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
-        const QString runtime = base.path() + QStringLiteral("/runtime");
-        QVERIFY(QDir().mkpath(elsewhere));
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"),
-                           fakeBin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcessEnvironment environment;
+        QVERIFY(prepareRun(base.path(), fakeBin, elsewhere, &environment));
         // Started through the open folder: neither name can be given as one path.
         const int reach = ::dup(folder.fd());
         QVERIFY(reach >= 0);
