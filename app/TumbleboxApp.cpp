@@ -1,5 +1,6 @@
 #include "app/TumbleboxApp.h"
 
+#include "accessibility/AccessibleElements.h"
 #include "app/ErrorBox.h"
 #include "app/NoDisplay.h"
 #include "app/SessionBusWarmUp.h"
@@ -61,6 +62,7 @@ void TumbleboxApp::createForms()
 {
     m_form1 = std::make_unique<TForm1>();
     Form1 = m_form1.get();
+    AccessibleElements::attach(Form1);
     m_form2 = std::make_unique<TForm2>();
     Form2 = m_form2.get();
 }

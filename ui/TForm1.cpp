@@ -2,7 +2,6 @@
 
 #include "assets/BuiltInPicture.h"
 #include "dice/Die.h"
-#include "ui/AccessibleElements.h"
 #include "ui/AfterFirstFrame.h"
 #include "ui/BalloonHints.h"
 #include "ui/Fonts.h"
@@ -13,7 +12,6 @@
 #include "ui/Picture.h"
 #include "ui/PopupMenu.h"
 #include "ui/ShapedButton.h"
-#include "ui/SpokenName.h"
 #include "ui/WindowIconEngine.h"
 #include "weblink/HomePageLink.h"
 
@@ -57,8 +55,6 @@ TForm1::~TForm1()
 
 void TForm1::createElements()
 {
-    AccessibleElements::install();
-
     fcImageForm1 = new ImageForm(this);
     fcImageForm1->setObjectName(QStringLiteral("fcImageForm1"));
     fcImageForm1->setDragTolerance(DragTolerance);
@@ -70,23 +66,17 @@ void TForm1::createElements()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(LogoRect);
     Image1->setToolTip(QString::fromLatin1(LogoHint));
-    SpokenName::set(Image1, QString::fromLatin1(LogoName));
     Image1->setPicture(QString::fromLatin1(LogoPicture), Picture::Drawing::Whole);
     connect(Image1, &Picture::clicked, this, &TForm1::Image1Click);
 
     Image2 = new Picture(fcImageForm1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(BannerRect);
-    SpokenName::set(Image2, QString::fromLatin1(Title));
     Image2->setPicture(QString::fromLatin1(BannerPicture), Picture::Drawing::Transparent);
 
-    int place = 0;
     for (const DieDefinition &definition : Dice) {
         Die *die = new Die(fcImageForm1);
         die->setObjectName(QString::fromLatin1(definition.name));
-        // A screen reader counts the dice as the eye does, left to right.
-        SpokenName::set(die, QStringLiteral("Die %1").arg(++place));
-        AccessibleElements::watch(die);
         die->move(definition.topLeft);
         die->setValue(definition.face);
         die->setTag(Unlocked);
@@ -101,8 +91,6 @@ void TForm1::createElements()
         button->setGeometry(definition.geometry);
         button->setColor(definition.color);
         button->setFont(Fonts::make(QString::fromLatin1(definition.fontFamily), true));
-        SpokenName::set(button, QString::fromLatin1(definition.accessibleName));
-        AccessibleElements::watch(button);
         this->*definition.element = button;
     }
     connect(fcShapeBtn1, &ShapedButton::mouseDown, this, &TForm1::fcShapeBtn1MouseDown);
@@ -121,7 +109,6 @@ void TForm1::createElements()
 
     // Every hint of the application shows as a balloon from here on.
     RzBalloonHints1 = new BalloonHints(this);
-    AccessibleElements::narrate(this);
 }
 
 void TForm1::fcShapeBtn1MouseDown()

@@ -1,8 +1,8 @@
 // What a screen reader learns about the window through Qt's accessibility interfaces.
 #include "VirtualTimeWindow.h"
 
+#include "accessibility/AccessibleElements.h"
 #include "dice/Die.h"
-#include "ui/AccessibleElements.h"
 #include "ui/BalloonWindow.h"
 #include "ui/HelpBox.h"
 #include "ui/Picture.h"
@@ -73,6 +73,7 @@ private slots:
         g_heard.clear();
         g_news.clear();
         m_form = m_fixture.make();
+        AccessibleElements::attach(m_form);
     }
     void cleanup() { m_fixture.drop(); }
 

@@ -1,7 +1,7 @@
-#include "ui/AccessibleButton.h"
+#include "accessibility/AccessibleButton.h"
 
+#include "accessibility/SpokenName.h"
 #include "ui/ShapedButton.h"
-#include "ui/SpokenName.h"
 
 AccessibleButton::AccessibleButton(ShapedButton *button)
     : QAccessibleWidget(button, QAccessible::Button)

@@ -1,4 +1,4 @@
-#include "ui/AtSpiStates.h"
+#include "accessibility/AtSpiStates.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

@@ -1,12 +1,13 @@
-#include "ui/AccessibleElements.h"
+#include "accessibility/AccessibleElements.h"
 
+#include "accessibility/AccessibleBalloon.h"
+#include "accessibility/AccessibleButton.h"
+#include "accessibility/AccessibleDie.h"
+#include "accessibility/AccessiblePicture.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/AtSpiStates.h"
+#include "accessibility/SpokenName.h"
 #include "dice/Die.h"
-#include "ui/AccessibleBalloon.h"
-#include "ui/AccessibleButton.h"
-#include "ui/AccessibleDie.h"
-#include "ui/AccessiblePicture.h"
-#include "ui/Announcer.h"
-#include "ui/AtSpiStates.h"
 #include "ui/BalloonWindow.h"
 #include "ui/Form1Definition.h"
 #include "ui/Picture.h"
@@ -103,6 +104,29 @@ void AccessibleElements::install()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void AccessibleElements::attach(TForm1 *form)
+{
+    install();
+    name(form);
+    for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice)
+        watch(form->*definition.element);
+    watch(form->fcShapeBtn1);
+    watch(form->fcShapeBtn2);
+    narrate(form);
+}
+
+void AccessibleElements::name(TForm1 *form)
+{
+    SpokenName::set(form->Image1, QString::fromLatin1(WindowLayout::LogoName));
+    SpokenName::set(form->Image2, QString::fromLatin1(WindowLayout::Title));
+    // A screen reader counts the dice as the eye does, left to right.
+    int place = 0;
+    for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice)
+        SpokenName::set(form->*definition.element, QStringLiteral("Die %1").arg(++place));
+    for (const Form1Definition::ButtonDefinition &definition : {Form1Definition::Roll, Form1Definition::Clear})
+        SpokenName::set(form->*definition.element, QString::fromLatin1(definition.accessibleName));
 }
 
 void AccessibleElements::watch(Die *die)

@@ -1,4 +1,4 @@
-#include "ui/Announcer.h"
+#include "accessibility/Announcer.h"
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)

@@ -1,8 +1,8 @@
-#include "ui/AccessibleDie.h"
+#include "accessibility/AccessibleDie.h"
 
+#include "accessibility/SpokenName.h"
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
-#include "ui/SpokenName.h"
 
 AccessibleDie::AccessibleDie(Die *die)
     : QAccessibleWidget(die, QAccessible::CheckBox)

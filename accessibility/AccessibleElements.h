@@ -13,13 +13,11 @@ class QString;
 class AccessibleElements
 {
 public:
-    static void install();
-    static void watch(Die *die);
-    static void watch(ShapedButton *button);
-    // Tells what each click did on a status line a screen reader reads out:
-    // a lock, CLEAR, and the faces once a roll is still. Call it once the
-    // window's own handlers are connected, so the news comes after them.
-    static void narrate(TForm1 *form);
+    // Gives the window's elements their names and interfaces, and tells what
+    // each click did on a status line a screen reader reads out: a lock,
+    // CLEAR, and the faces once a roll is still. Call it once the window is
+    // made, so the news comes after its own handlers.
+    static void attach(TForm1 *form);
 
     // Where the events go: the desktop's screen reader, or a test's recorder
     // (Qt drops events while no screen reader listens). nullptr restores it.
@@ -28,4 +26,9 @@ public:
 
 private:
     static QAccessibleInterface *create(const QString &className, QObject *object);
+    static void install();
+    static void name(TForm1 *form);
+    static void watch(Die *die);
+    static void watch(ShapedButton *button);
+    static void narrate(TForm1 *form);
 };

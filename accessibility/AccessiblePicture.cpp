@@ -1,7 +1,7 @@
-#include "ui/AccessiblePicture.h"
+#include "accessibility/AccessiblePicture.h"
 
+#include "accessibility/SpokenName.h"
 #include "ui/Picture.h"
-#include "ui/SpokenName.h"
 
 AccessiblePicture::AccessiblePicture(Picture *picture)
     : QAccessibleWidget(picture, QAccessible::Graphic)

@@ -1,4 +1,4 @@
-#include "ui/AccessibleBalloon.h"
+#include "accessibility/AccessibleBalloon.h"
 
 #include "ui/BalloonWindow.h"
 

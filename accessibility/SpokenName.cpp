@@ -1,4 +1,4 @@
-#include "ui/SpokenName.h"
+#include "accessibility/SpokenName.h"
 
 #include <QVariant>
 #include <QWidget>
