@@ -53,9 +53,11 @@ inline constexpr auto Icons = [] {
         IconDefinition &icon = icons[i];
         icon.size = IconSizes[i];
         std::size_t at = folder.copy(icon.picture, folder.size());
-        for (int unit = 100; unit > 0; unit /= 10)
-            if (icon.size >= unit)
-                icon.picture[at++] = char('0' + icon.size / unit % 10);
+        int unit = 1;
+        while (unit * 10 <= icon.size)
+            unit *= 10;
+        for (; unit > 0; unit /= 10)
+            icon.picture[at++] = char('0' + icon.size / unit % 10);
         suffix.copy(icon.picture + at, suffix.size());
     }
     return icons;
