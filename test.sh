@@ -6,8 +6,9 @@
 # no suppression can name).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/scripts/bootstrap.sh" --tests "$root/build/release"
-"$root/scripts/bootstrap.sh" --tests "$root/build/sanitize" -DTUMBLEBOX_SANITIZE=ON
+# A compiler warning fails both builds here; ./run.sh alone keeps them warnings.
+"$root/scripts/bootstrap.sh" --tests "$root/build/release" -DTUMBLEBOX_WERROR=ON
+"$root/scripts/bootstrap.sh" --tests "$root/build/sanitize" -DTUMBLEBOX_SANITIZE=ON -DTUMBLEBOX_WERROR=ON
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT

@@ -4,6 +4,7 @@
 #include "app/ErrorBox.h"
 #include "app/NoDisplay.h"
 #include "app/SessionBusWarmUp.h"
+#include "layout/ProgramIdentity.h"
 #include "layout/WindowLayout.h"
 #include "ui/HandlerGuard.h"
 #include "ui/TForm1.h"
@@ -35,7 +36,7 @@ TumbleboxApp::TumbleboxApp(int, char **argv)
     setApplicationName(QString::fromLatin1(WindowLayout::Title));
     setApplicationDisplayName(QString::fromLatin1(WindowLayout::Title));
     setApplicationVersion(QStringLiteral(TUMBLEBOX_VERSION));
-    setDesktopFileName(QStringLiteral("app.tumblebox.Tumblebox"));
+    setDesktopFileName(QString::fromLatin1(ProgramIdentity::AppId));
     // Closing Form1 ends the loop; a closing message box never does.
     setQuitOnLastWindowClosed(false);
     HandlerGuard::setReporter([](const QString &message) {

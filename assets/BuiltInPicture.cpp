@@ -40,11 +40,11 @@ void appendLittle(QByteArray &bytes, quint32 field)
     bytes.append(reinterpret_cast<const char *>(&little), sizeof(little));
 }
 
-quint32 littleAt(const QByteArray &bytes, qsizetype at)
+// A view, not the array: an empty array's data is Qt's one shared byte, which
+// GCC's bounds check (under the sanitizers) saw read past; a view of it is null.
+quint32 littleAt(QByteArrayView bytes, qsizetype at)
 {
-    quint32 field;
-    std::memcpy(&field, bytes.constData() + at, sizeof(field));
-    return qFromLittleEndian(field);
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 // The built-in bytes of a resource, in place when they are stored as they are.

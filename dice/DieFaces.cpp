@@ -1,13 +1,14 @@
 #include "dice/DieFaces.h"
 
 #include "assets/SkinPicture.h"
-#include "dice/Die.h"
+#include "layout/WindowLayout.h"
 
 #include <QHash>
 #include <QPainter>
 
 namespace {
-constexpr int Inset = 1;
+using WindowLayout::DieFaceInset;
+using WindowLayout::DieSide;
 
 struct SquareKey
 {
@@ -28,7 +29,8 @@ const SkinPicture &faceSkin(int face)
     static SkinPicture faces[6];
     SkinPicture &skin = faces[face - 1];
     if (skin.isNull())
-        skin = SkinPicture::fromFile(QStringLiteral(":/assets/dice%1.bmp").arg(face), SkinPicture::Key::BottomLeft);
+        skin = SkinPicture::fromFile(QString::fromLatin1(WindowLayout::DiePicture).arg(face),
+                                     SkinPicture::Key::BottomLeft);
     return skin;
 }
 } // namespace
@@ -53,7 +55,7 @@ QPixmap DieFaces::render(int face, const QColor &color, qreal ratio)
     const SkinPicture &skin = faceSkin(face);
     const int scale = ratio > 1 && skin.hasDoubleSize() ? 2 : 1;
 
-    QImage square(Die::Side * scale, Die::Side * scale, QImage::Format_RGB32);
+    QImage square(DieSide * scale, DieSide * scale, QImage::Format_RGB32);
     square.fill(color);
     {
         QPainter painter(&square);
@@ -63,12 +65,12 @@ QPixmap DieFaces::render(int face, const QColor &color, qreal ratio)
         } else {
             // The key goes before any scaling, so smoothing never blends it in.
             // Drawn as plain pixels: the painter would blend a palette picture pixel by pixel.
-            painter.drawImage(Inset * scale, Inset * scale,
+            painter.drawImage(DieFaceInset * scale, DieFaceInset * scale,
                               skin.withKeyAs(color, scale).convertToFormat(QImage::Format_RGB32));
         }
     }
     if (ratio != scale) {
-        const QSize device = SkinPicture::deviceSize(QSize(Die::Side, Die::Side), ratio);
+        const QSize device = SkinPicture::deviceSize(QSize(DieSide, DieSide), ratio);
         square = square.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     square.setDevicePixelRatio(ratio);

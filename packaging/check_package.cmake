@@ -12,7 +12,8 @@ set(expected
     share/doc/tumblebox/copyright
     share/doc/tumblebox/changelog.gz
     share/man/man6/tumblebox.6.gz)
-foreach(size 16 32 48 64 128 256)
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 

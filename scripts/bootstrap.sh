@@ -19,5 +19,8 @@ shift
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+elif (($#)); then
+    # What the caller asks for now wins over what the folder was first made with.
+    cmake -S "$root" -B "$build" "$@" >/dev/null
 fi
 cmake --build "$build" --parallel

@@ -1,18 +1,20 @@
-# The checker must refuse a wrongly sized background and say which file and
-# rule: a copy of the assets gets the banner in the background's place.
+# The checker must refuse a copy of the assets with one picture put in
+# another's place, and say which file and rule:
+#   -DCHECK=checker -DSRC=assets -DWORK=scratch folder
+#   -DFROM=picture -DTO=picture it replaces -DRULE=regex the message must match
 
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${SRC}/" DESTINATION "${WORK}")
-file(COPY_FILE "${SRC}/banner.bmp" "${WORK}/background.bmp")
+file(COPY_FILE "${SRC}/${FROM}" "${WORK}/${TO}")
 
 execute_process(COMMAND "${CHECK}" "${WORK}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0)
-    message(FATAL_ERROR "tumblebox-artcheck accepted a 334x84 background")
+    message(FATAL_ERROR "tumblebox-artcheck accepted ${FROM} as ${TO}")
 endif()
-if(NOT "${out}${err}" MATCHES "background\\.bmp: .*460")
-    message(FATAL_ERROR "tumblebox-artcheck failed without naming the size rule:\n${out}${err}")
+if(NOT "${out}${err}" MATCHES "${RULE}")
+    message(FATAL_ERROR "tumblebox-artcheck failed without naming the rule (${RULE}):\n${out}${err}")
 endif()
 message(STATUS "rejected as expected: ${err}")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/WindowLayout.h"
 #include "ui/BalloonWindow.h"
 
 #include <QObject>
@@ -20,9 +21,9 @@ class BalloonHints : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int HintPause = 500;      // before a hint shows
-    static constexpr int HintShortPause = 50;  // moving on to another hinted widget while hints show
-    static constexpr int HintHidePause = 2500; // how long a hint stays
+    static constexpr int HintPause = WindowLayout::HintPause;
+    static constexpr int HintShortPause = WindowLayout::HintShortPause;
+    static constexpr int HintHidePause = WindowLayout::HintHidePause;
 
     explicit BalloonHints(QWidget *owner);
     ~BalloonHints() override;

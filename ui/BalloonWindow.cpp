@@ -1,5 +1,6 @@
 #include "ui/BalloonWindow.h"
 
+#include "layout/WindowLayout.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ BalloonWindow::BalloonWindow(QWidget *parent)
     // Where the shape is ignored, everything off the balloon is see-through instead.
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    setFont(Fonts::make(QStringLiteral("MS Sans Serif")));
+    setFont(Fonts::make(QString::fromLatin1(WindowLayout::BalloonFont)));
 }
 
 void BalloonWindow::popUp(const QString &text, QPoint spot, QWidget *hinted)

@@ -5,8 +5,10 @@
 QFont Fonts::make(const QString &family, bool bold)
 {
     QFont font;
-    font.setFamilies({family, QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    QStringList families{family};
+    for (const char *standIn : WindowLayout::FontStandIns)
+        families << QString::fromLatin1(standIn);
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(PointSize);
     font.setBold(bold);

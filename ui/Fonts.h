@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/WindowLayout.h"
+
 #include <QFont>
 
 // The window's fonts are old Windows faces; where a desktop lacks them the
@@ -7,7 +9,7 @@
 class Fonts
 {
 public:
-    static constexpr int PointSize = 8;
+    static constexpr int PointSize = WindowLayout::FontPointSize;
     static QFont make(const QString &family, bool bold = false);
-    static QFont window() { return make(QStringLiteral("MS Sans Serif")); }
+    static QFont window() { return make(QString::fromLatin1(WindowLayout::WindowFont)); }
 };

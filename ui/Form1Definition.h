@@ -43,14 +43,14 @@ inline constexpr ButtonDefinition Roll{"fcShapeBtn1",
                                        WindowLayout::RollRect,
                                        WindowLayout::RollCaption,
                                        WindowLayout::RollColor,
-                                       "Microsoft Sans Serif",
+                                       WindowLayout::RollFont,
                                        "Roll"};
 inline constexpr ButtonDefinition Clear{"fcShapeBtn2",
                                         &TForm1::fcShapeBtn2,
                                         WindowLayout::ClearRect,
                                         WindowLayout::ClearCaption,
                                         WindowLayout::ClearColor,
-                                        "MS Sans Serif",
+                                        WindowLayout::ClearFont,
                                         "Clear"};
 
 } // namespace Form1Definition

@@ -1,5 +1,7 @@
 #include "ui/HelpBox.h"
 
+#include "layout/WindowLayout.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -7,12 +9,7 @@
 
 QString HelpBox::helpText()
 {
-    return QStringLiteral("Click ROLL to roll dice.\r"
-                          "Hold ROLL to roll dice longer.\r"
-                          "Click on a die to lock it.\r"
-                          "Click on die again to unlock it.\r"
-                          "Click on CLEAR to unlock all dice.\r"
-                          "Thats it...Enjoy");
+    return QString::fromUtf16(WindowLayout::HelpText);
 }
 
 HelpBox::HelpBox(QWidget *parent)

@@ -99,9 +99,9 @@ void TForm1::createElements()
 
     PopupMenu1 = new PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Help2 = PopupMenu1->addAction(QStringLiteral("Help"));
+    Help2 = PopupMenu1->addAction(QString::fromLatin1(HelpItem));
     Help2->setObjectName(QStringLiteral("Help2"));
-    Exit3 = PopupMenu1->addAction(QStringLiteral("Exit"));
+    Exit3 = PopupMenu1->addAction(QString::fromLatin1(ExitItem));
     Exit3->setObjectName(QStringLiteral("Exit3"));
     connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(Exit3, &QAction::triggered, this, &TForm1::Exit3Click);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/ProgramIdentity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,8 +12,7 @@ class QWidget;
 class HomePageLink
 {
 public:
-    // Scheme and host only; a reserved name, so it can never point at someone else's site.
-    static constexpr const char *HomePageUrl = "http://www.tumblebox.example";
+    static constexpr const char *HomePageUrl = ProgramIdentity::HomePageUrl;
     static constexpr const char *PageName = "home.htm";
 
     // The folder of the running executable as the file system names it (bytes,

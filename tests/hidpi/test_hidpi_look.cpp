@@ -203,7 +203,7 @@ private slots:
                                      << WindowLayout::LogoRect << WindowLayout::LogoRect.adjusted(10, 10, -10, -10);
 
         // A die is its face inset by one pixel in a square of its colour.
-        auto square = [black](const QImage &face, int scale) {
+        auto square = [](const QImage &face, int scale) {
             QImage s(Die::Side * scale, Die::Side * scale, QImage::Format_ARGB32_Premultiplied);
             s.fill(black);
             QPainter(&s).drawImage(scale, scale, keyed(face, black));

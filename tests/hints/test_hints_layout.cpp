@@ -1,4 +1,5 @@
 // Where a balloon goes and what shape it takes, from text size, spot and screen.
+#include "layout/WindowLayout.h"
 #include "ui/BalloonLayout.h"
 #include "ui/Fonts.h"
 
@@ -142,7 +143,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, lines);
-        const QFont font = Fonts::make(QStringLiteral("MS Sans Serif"));
+        const QFont font = Fonts::make(QString::fromLatin1(WindowLayout::BalloonFont));
         const QFontMetrics metrics(font);
         const QSize size = BalloonLayout::textSize(text, font);
         QVERIFY(size.width() <= 100);
@@ -156,7 +157,7 @@ private slots:
 
     void aWordWiderThanTheWrapStaysWhole()
     {
-        const QFont font = Fonts::make(QStringLiteral("MS Sans Serif"));
+        const QFont font = Fonts::make(QString::fromLatin1(WindowLayout::BalloonFont));
         const QString word = QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis");
         const QSize size = BalloonLayout::textSize(word, font);
         const QFontMetrics metrics(font);

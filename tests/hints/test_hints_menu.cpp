@@ -3,6 +3,7 @@
 
 #include "app/TumbleboxApp.h"
 #include "dice/Die.h"
+#include "layout/WindowLayout.h"
 #include "ui/HelpBox.h"
 #include "ui/ShapedButton.h"
 #include "ui/TForm1.h"
@@ -69,8 +70,8 @@ private slots:
     {
         const QList<QAction *> entries = m_form->PopupMenu1->actions();
         QCOMPARE(entries, (QList<QAction *>{m_form->Help2, m_form->Exit3}));
-        QCOMPARE(m_form->Help2->text(), QStringLiteral("Help"));
-        QCOMPARE(m_form->Exit3->text(), QStringLiteral("Exit"));
+        QCOMPARE(m_form->Help2->text(), QString::fromLatin1(WindowLayout::HelpItem));
+        QCOMPARE(m_form->Exit3->text(), QString::fromLatin1(WindowLayout::ExitItem));
         for (QAction *entry : entries) {
             QVERIFY(!entry->isSeparator());
             QVERIFY(entry->shortcut().isEmpty());

@@ -162,7 +162,7 @@ private slots:
             at += 2 + qsizetype(width) * height;
         }
         std::sort(sizes.begin(), sizes.end());
-        QCOMPARE(sizes, QList<int>({16, 32, 48, 64, 128, 256}));
+        QCOMPARE(sizes, QList<int>(WindowLayout::IconSizes.begin(), WindowLayout::IconSizes.end()));
     }
 
     // The captions come from the skin's lettering: nothing reads the desktop's

@@ -3,6 +3,7 @@
 // close and by the menu's Exit, many times over.
 #include "Sway.h"
 #include "WindowOnScreen.h"
+#include "layout/ProgramIdentity.h"
 
 #include <QTest>
 
@@ -59,7 +60,8 @@ private slots:
                 QVERIFY(m_sway.pointTo(spot + QPoint(20, 32)));
                 QVERIFY(m_sway.click(1));
             } else {
-                QVERIFY(m_sway.message({"[app_id=\"app.tumblebox.Tumblebox\"]", "kill"}));
+                QVERIFY(m_sway.message(
+                    {QStringLiteral("[app_id=\"%1\"]").arg(QLatin1String(ProgramIdentity::AppId)), "kill"}));
             }
             const bool ended = tumblebox.waitForFinished(15000);
             QVERIFY2(

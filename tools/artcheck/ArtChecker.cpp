@@ -26,7 +26,6 @@ constexpr int PinkishMargin = 48;
 // The logo's corners sit on the black disc.
 constexpr int LogoCornerMax = 24;
 constexpr int LogoCornerSize = 4;
-constexpr std::array<int, 6> ThemeIconSizes = {16, 32, 48, 64, 128, 256};
 
 bool yellowish(QRgb c)
 {
@@ -269,7 +268,7 @@ void ArtChecker::checkIcons()
         load(ico, "ico", ArtLayout::IconSize, ArtLayout::IconSize);
     }
     checkThemeIcon(QStringLiteral("icon.png"), ArtLayout::IconSize);
-    for (int size : ThemeIconSizes)
+    for (int size : WindowLayout::IconSizes)
         checkThemeIcon(QStringLiteral("icons/%1.png").arg(size), size);
 
     QFile svg(m_dir + QStringLiteral("/icons/tumblebox.svg"));

@@ -32,7 +32,6 @@ constexpr int IconTopValue = 5;
 constexpr int SmallIconSamples = 8; // finer sampling where every pixel shows
 constexpr int IconSamples = 5;
 constexpr int SmallIconLimit = 32;
-constexpr std::array<int, 6> ThemeIconSizes = {16, 32, 48, 64, 128, 256};
 
 // Greys for the die with a touch of blue, and two near-blacks for the pips.
 constexpr std::array<int, 15> DieGreys = {20, 50, 80, 110, 135, 155, 172, 187, 200, 211, 221, 230, 238, 246, 253};
@@ -171,7 +170,7 @@ bool ArtGenerator::writeIcons()
     if (!save(QStringLiteral("icon.png"), png, "PNG"))
         return false;
 
-    for (int size : ThemeIconSizes)
+    for (int size : WindowLayout::IconSizes)
         if (!save(fileName("icons/%1.png", size), iconDie(size, false), "PNG"))
             return false;
     return write(QStringLiteral("icons/tumblebox.svg"), SvgIcon::document(DieRenderer()));

@@ -7,10 +7,10 @@
 
 namespace ArtLayout {
 
-constexpr int BackgroundSize = 460;
+constexpr int BackgroundSize = WindowLayout::BackgroundSide;
 // Pixel-index coordinates: the disc covers pixels 1..458 in both directions.
-constexpr double DiscCentre = 229.5;
-constexpr double DiscRadius = 229.0;
+constexpr double DiscCentre = (BackgroundSize - 1) / 2.0;
+constexpr double DiscRadius = BackgroundSize / 2.0 - 1;
 
 constexpr int BannerX = WindowLayout::BannerRect.x();
 constexpr int BannerY = WindowLayout::BannerRect.y();
@@ -22,8 +22,8 @@ constexpr int LogoY = WindowLayout::LogoRect.y();
 constexpr int LogoWidth = WindowLayout::LogoRect.width();
 constexpr int LogoHeight = WindowLayout::LogoRect.height();
 
-constexpr int DieSize = 64;
-constexpr int IconSize = 32;
+constexpr int DieSize = WindowLayout::DieFaceSide;
+constexpr int IconSize = WindowLayout::SingleIconSize;
 
 // Outside the window's shape.
 constexpr QRgb WindowKey = WindowLayout::Yellow;
