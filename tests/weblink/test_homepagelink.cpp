@@ -28,6 +28,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,6 +144,8 @@ private:
 constexpr const char *ChildFolderVariable = "TUMBLEBOX_TEST_LINK_FOLDER";
 // Comma-separated temporary names for the child to try first.
 constexpr const char *ChildNamesVariable = "TUMBLEBOX_TEST_LINK_NAMES";
+// A disk the child detaches (umount -l) before it clicks the link of its own folder.
+constexpr const char *ChildDetachVariable = "TUMBLEBOX_TEST_LINK_DETACH";
 
 int runLinkChild(int argc, char *argv[])
 {
@@ -160,8 +163,13 @@ int runLinkChild(int argc, char *argv[])
     QByteArrayList names = qgetenv(ChildNamesVariable).split(',');
     if (qEnvironmentVariableIsSet(ChildNamesVariable))
         PageFile::setNameSource([&names] { return names.isEmpty() ? QByteArray(".spare") : names.takeFirst(); });
-    QTimer::singleShot(0, &app, [&owner, folder] {
-        HandlerGuard::run([&owner, folder] { return HomePageLink::follow(&owner, folder); });
+    const QByteArray detached = qgetenv(ChildDetachVariable);
+    if (!detached.isEmpty() && ::umount2(detached.constData(), MNT_DETACH) != 0)
+        std::printf("could not detach %s\n", detached.constData());
+    QTimer::singleShot(0, &app, [&owner, folder, detached] {
+        HandlerGuard::run([&owner, folder, detached] {
+            return detached.isEmpty() ? HomePageLink::follow(&owner, folder) : HomePageLink::follow(&owner);
+        });
     });
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     app.exec();
@@ -652,6 +660,43 @@ private slots:
         QCOMPARE(snapshot(own), QStringList());
     }
 
+    // A program started from a disk that is then detached with umount -l:
+    // the kernel names it by its path inside the detached disk, as if from
+    // the root folder, where the page must not go.
+    void detachedDiskIsNoFolder()
+    {
+        if (!TmpfsMount::inPrivateNamespace())
+            QSKIP("Mounting a disk under the program needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString disk = dir.path() + QStringLiteral("/disk");
+        QVERIFY(QDir().mkpath(disk));
+        TmpfsMount mount(disk, "1g");
+        QVERIFY2(mount.isMounted(), qPrintable(mount.error()));
+        const QString copy = disk + QStringLiteral("/test_homepagelink");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString misplaced = QStringLiteral("/home.htm");
+        const bool misplacedExisted = QFile::exists(misplaced);
+        const QByteArray misplacedBefore = readFile(misplaced);
+        auto clearMisplaced = qScopeGuard([misplacedExisted, misplaced] {
+            if (!misplacedExisted)
+                QFile::remove(misplaced);
+        });
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(ChildDetachVariable), disk);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(copy, QStringList());
+        QVERIFY(child.waitForFinished(120000));
+
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("shown Cannot create file home.htm.\n"));
+        QCOMPARE(QFile::exists(misplaced), misplacedExisted);
+        QCOMPARE(readFile(misplaced), misplacedBefore);
+    }
+
     // Faults made by strace in a child that clicks the link once: the disk
     // takes the page but fails when it is flushed, the program dies right
     // then, or the folder's file system has no unnamed files (as vfat). Some
@@ -785,7 +830,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(ChildFolderVariable))
+    if (qEnvironmentVariableIsSet(ChildFolderVariable) || qEnvironmentVariableIsSet(ChildDetachVariable))
         return runLinkChild(argc, argv);
     // Before Qt starts a thread: a process with more than one may not unshare.
     TmpfsMount::enterPrivateNamespace();
