@@ -350,20 +350,17 @@ private slots:
         QTest::addColumn<Loss>("loss");
         QTest::addColumn<QString>("within");
         QTest::addColumn<bool>("asUser");
-        QTest::addColumn<QString>("misplaced");
         QTest::newRow("root's program at the top of a disk detached with umount -l")
-            << Loss::DiskDetached << QString() << false << QStringLiteral("/home.htm");
+            << Loss::DiskDetached << QString() << false;
         QTest::newRow("a user's program in the tmp folder of a detached disk")
-            << Loss::DiskDetached << QStringLiteral("tmp/") << true << QStringLiteral("/tmp/home.htm");
-        QTest::newRow("a tmpfs mounted over the program's folder")
-            << Loss::FolderCovered << QString() << false << QStringLiteral("FOLDER/home.htm");
+            << Loss::DiskDetached << QStringLiteral("tmp/") << true;
+        QTest::newRow("a tmpfs mounted over the program's folder") << Loss::FolderCovered << QString() << false;
     }
     void lostFolderOpensNothing()
     {
         QFETCH(Loss, loss);
         QFETCH(QString, within);
         QFETCH(bool, asUser);
-        QFETCH(QString, misplaced);
         if (!TmpfsMount::inPrivateNamespace())
             QSKIP("Mounting a disk under the program needs root");
         QTemporaryDir base;
@@ -389,7 +386,10 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), program));
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                                    | QFile::ExeOther));
-        misplaced.replace(QStringLiteral("FOLDER/"), folder);
+        // Where the page lands when the path is trusted: the covering tmpfs,
+        // or the program's place on the disk taken from the root folder.
+        const QString misplaced
+            = (loss == Loss::FolderCovered ? folder : QStringLiteral("/") + within) + QStringLiteral("home.htm");
         const bool misplacedExisted = QFile::exists(misplaced);
         const QByteArray misplacedBefore = readFile(misplaced);
         auto clearMisplaced = qScopeGuard([misplacedExisted, misplaced] {
