@@ -15,21 +15,11 @@ public:
     static constexpr const char *HomePageUrl = ProgramIdentity::HomePageUrl;
     static constexpr const char *PageName = "home.htm";
 
-    // The folder of the running executable as the file system names it (bytes,
-    // not necessarily UTF-8, and maybe longer than PATH_MAX), ending with a
-    // separator; empty where the system cannot name it.
-    static QByteArray programFolder();
-
-    // Returns the error that stopped it, empty when the page went to the desktop.
+    // Into the program's folder (ProgramFolder). Returns the error that stopped
+    // it, empty when the page went to the desktop.
     [[nodiscard]] static QString follow(QWidget *owner);
     // The same, in another folder (ending with a separator); tests use it for
     // folders the program cannot write to. An empty folder is no folder: the
     // page is not written anywhere.
     [[nodiscard]] static QString follow(QWidget *owner, const QByteArray &folder);
-
-private:
-    // The executable's path from the process's memory map, which names files
-    // past PATH_MAX where the link cannot; '\n' comes escaped as "\012".
-    static QByteArray mappedExecutable();
-    static bool isThisExecutable(const QByteArray &folder, const QByteArray &name);
 };

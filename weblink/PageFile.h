@@ -15,9 +15,11 @@ public:
     // the file was saved: "Cannot create file <path>" where the file could not
     // be created or emptied (the path names no folder, the folder is gone, or
     // the user may write neither the folder nor the file), and "Stream write
-    // error" when the disk took the text but could not keep it. Either way a
-    // file already there is left as it was, except where it had to be written
-    // in place (a folder the user may not write holding a file they may).
+    // error" when the disk took the text but could not keep it, or the page
+    // is longer than the file-size limit lets this process write. Either way a
+    // file already there is left as it was and no part-written file is left,
+    // except where the page had to be written in place (a folder the user may
+    // not write holding a file they may) and the disk failed half-way.
     [[nodiscard]] static QString save(const QByteArray &path, const QStringList &lines);
 
     // Where the names of the temporary files come from: a random draw unless

@@ -57,3 +57,13 @@ bool TmpfsMount::remountReadOnly()
     m_error = lastError("remount read-only");
     return false;
 }
+
+bool TmpfsMount::detach()
+{
+    if (m_mounted && ::umount2(m_folder.constData(), MNT_DETACH) == 0) {
+        m_mounted = false;
+        return true;
+    }
+    m_error = lastError("umount -l");
+    return false;
+}

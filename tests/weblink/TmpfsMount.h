@@ -23,6 +23,9 @@ public:
     bool isMounted() const { return m_mounted; }
     QString error() const { return m_error; }
     bool remountReadOnly();
+    // umount -l: gone from the folder at once, while a program started from it
+    // runs on from the detached file system.
+    bool detach();
 
 private:
     QByteArray m_folder;

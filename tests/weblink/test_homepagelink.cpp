@@ -7,6 +7,7 @@
 #include "ui/HandlerGuard.h"
 #include "weblink/HomePageLink.h"
 #include "weblink/PageFile.h"
+#include "weblink/ProgramFolder.h"
 #include "weblink/Unit2.h"
 
 #include <QDesktopServices>
@@ -27,6 +28,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +144,8 @@ private:
 constexpr const char *ChildFolderVariable = "TUMBLEBOX_TEST_LINK_FOLDER";
 // Comma-separated temporary names for the child to try first.
 constexpr const char *ChildNamesVariable = "TUMBLEBOX_TEST_LINK_NAMES";
+// A disk the child detaches (umount -l) before it clicks the link of its own folder.
+constexpr const char *ChildDetachVariable = "TUMBLEBOX_TEST_LINK_DETACH";
 
 int runLinkChild(int argc, char *argv[])
 {
@@ -158,8 +163,13 @@ int runLinkChild(int argc, char *argv[])
     QByteArrayList names = qgetenv(ChildNamesVariable).split(',');
     if (qEnvironmentVariableIsSet(ChildNamesVariable))
         PageFile::setNameSource([&names] { return names.isEmpty() ? QByteArray(".spare") : names.takeFirst(); });
-    QTimer::singleShot(0, &app, [&owner, folder] {
-        HandlerGuard::run([&owner, folder] { return HomePageLink::follow(&owner, folder); });
+    const QByteArray detached = qgetenv(ChildDetachVariable);
+    if (!detached.isEmpty() && ::umount2(detached.constData(), MNT_DETACH) != 0)
+        std::printf("could not detach %s\n", detached.constData());
+    QTimer::singleShot(0, &app, [&owner, folder, detached] {
+        HandlerGuard::run([&owner, folder, detached] {
+            return detached.isEmpty() ? HomePageLink::follow(&owner, folder) : HomePageLink::follow(&owner);
+        });
     });
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     app.exec();
@@ -502,6 +512,44 @@ private slots:
                  QStringList{QStringLiteral("home.htm")});
     }
 
+    // Written in place, a page longer than the file-size limit could only be
+    // written in part, so the older page is kept whole.
+    void fileSizeLimitOnAPageWrittenInPlace()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Setting owners and acting as another user needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        const QString folder = dir.path() + QStringLiteral("/program/");
+        const QString page = folder + QStringLiteral("home.htm");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(page, "<HTML>an older page</HTML>\r\n"));
+        QCOMPARE(::chown(QFile::encodeName(page).constData(), UserId, UserGroup), 0);
+        const QStringList tree = snapshot(folder);
+        struct rlimit limit
+        {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const struct rlimit shorter = {50, limit.rlim_max};
+        QVERIFY(rlim_t(expectedPage().size()) > shorter.rlim_cur);
+
+        {
+            AsUser user;
+            QVERIFY(user.isActive());
+            if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), X_OK, AT_EACCESS) != 0)
+                QSKIP("The plain user cannot reach the temporary folder (a private TMPDIR?)");
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &shorter), 0);
+            const bool clicked = clickInLoop(folder);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+            QVERIFY(clicked);
+        }
+
+        QCOMPARE(m_shown, QStringList{QStringLiteral("Stream write error.")});
+        QVERIFY(m_opened.files.isEmpty());
+        QCOMPARE(snapshot(folder), tree);
+    }
+
     void temporaryNameAlreadyTakenIsPassedOver()
     {
         QTemporaryDir dir;
@@ -591,9 +639,68 @@ private slots:
         QCOMPARE(snapshot(dir.path()), QStringList());
     }
 
+    // The program's own folder, until another file system is mounted over it:
+    // then no path names the program, so the page goes nowhere.
+    void coveredProgramFolderIsNoFolder()
+    {
+        const QString own = QCoreApplication::applicationDirPath();
+        QCOMPARE(ProgramFolder::path(), QFile::encodeName(own) + '/');
+        TmpfsMount cover(own, "64k");
+        if (!cover.isMounted())
+            QSKIP(qPrintable(QStringLiteral("Covering the program's folder needs a tmpfs mount: ") + cover.error()));
+        QCOMPARE(ProgramFolder::path(), QByteArray());
+
+        bool carriedOn = false;
+        QTimer::singleShot(0, this, [this] { HandlerGuard::run([this] { return HomePageLink::follow(&m_owner); }); });
+        QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
+        QVERIFY(QTest::qWaitFor([&carriedOn] { return carriedOn; }));
+
+        QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file home.htm.")});
+        QVERIFY(m_opened.files.isEmpty());
+        QCOMPARE(snapshot(own), QStringList());
+    }
+
+    // A program started from a disk that is then detached with umount -l:
+    // the kernel names it by its path inside the detached disk, as if from
+    // the root folder, where the page must not go.
+    void detachedDiskIsNoFolder()
+    {
+        if (!TmpfsMount::inPrivateNamespace())
+            QSKIP("Mounting a disk under the program needs root");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString disk = dir.path() + QStringLiteral("/disk");
+        QVERIFY(QDir().mkpath(disk));
+        TmpfsMount mount(disk, "1g");
+        QVERIFY2(mount.isMounted(), qPrintable(mount.error()));
+        const QString copy = disk + QStringLiteral("/test_homepagelink");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString misplaced = QStringLiteral("/home.htm");
+        const bool misplacedExisted = QFile::exists(misplaced);
+        const QByteArray misplacedBefore = readFile(misplaced);
+        auto clearMisplaced = qScopeGuard([misplacedExisted, misplaced] {
+            if (!misplacedExisted)
+                QFile::remove(misplaced);
+        });
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(ChildDetachVariable), disk);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(copy, QStringList());
+        QVERIFY(child.waitForFinished(120000));
+
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("shown Cannot create file home.htm.\n"));
+        QCOMPARE(QFile::exists(misplaced), misplacedExisted);
+        QCOMPARE(readFile(misplaced), misplacedBefore);
+    }
+
     // Faults made by strace in a child that clicks the link once: the disk
     // takes the page but fails when it is flushed, the program dies right
-    // then, or the folder's file system has no unnamed files (as vfat). The
+    // then, or the folder's file system has no unnamed files (as vfat). Some
+    // children run under a file-size limit shorter than the page. The
     // folder's name stands for it in the strace arguments and the output.
     // Without an older page, the first call that opens anything in the
     // folder is the one that makes the unnamed file.
@@ -605,21 +712,29 @@ private slots:
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<QString>("takenName");
+        QTest::addColumn<int>("sizeLimit");
         const QStringList failedFlush{"-e", "trace=fsync", "-e", "inject=fsync:error=EIO:when=1"};
         const QStringList noUnnamedFiles{"-P",           "FOLDER", "-e",
                                          "trace=openat", "-e",     "inject=openat:error=EOPNOTSUPP:when=1"};
         QTest::newRow("the disk reports an error only at write-back")
-            << failedFlush << false << true << QByteArray("shown Stream write error.\n") << false << QString();
+            << failedFlush << false << true << QByteArray("shown Stream write error.\n") << false << QString() << 0;
         QTest::newRow("the program is killed before the page is in place")
             << QStringList{"-e", "trace=fsync", "-e", "inject=fsync:signal=SIGKILL:when=1"} << false << true
-            << QByteArray() << false << QString();
+            << QByteArray() << false << QString() << 0;
         QTest::newRow("a file system without unnamed files")
-            << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true << QString();
+            << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true << QString()
+            << 0;
         QTest::newRow("a taken temporary name on a file system without unnamed files")
             << noUnnamedFiles << false << false << QByteArray("opened file://FOLDER/home.htm\n") << true
-            << QStringLiteral(".taken");
+            << QStringLiteral(".taken") << 0;
         QTest::newRow("a full disk without unnamed files")
-            << noUnnamedFiles << true << false << QByteArray("shown Stream write error.\n") << false << QString();
+            << noUnnamedFiles << true << false << QByteArray("shown Stream write error.\n") << false << QString() << 0;
+        QTest::newRow("a file-size limit under an older page")
+            << QStringList{"-e", "trace=none"} << false << true << QByteArray("shown Stream write error.\n") << false
+            << QString() << 50;
+        QTest::newRow("a file-size limit without unnamed files")
+            << noUnnamedFiles << false << false << QByteArray("shown Stream write error.\n") << false << QString()
+            << 50;
     }
     void injectedFaults()
     {
@@ -629,6 +744,7 @@ private slots:
         QFETCH(QByteArray, output);
         QFETCH(bool, replaced);
         QFETCH(QString, takenName);
+        QFETCH(int, sizeLimit);
         QProcess probe;
         probe.start(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "true"});
         if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
@@ -663,8 +779,11 @@ private slots:
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral("strace"), QStringList{"-f", "-qq", "-o", "/dev/null"} + strace
-                                                  + QStringList{QCoreApplication::applicationFilePath()});
+        QStringList command = QStringList{"strace", "-f", "-qq", "-o", "/dev/null"} + strace
+                              + QStringList{QCoreApplication::applicationFilePath()};
+        if (sizeLimit > 0)
+            command = QStringList{"prlimit", QStringLiteral("--fsize=%1").arg(sizeLimit), "--"} + command;
+        child.start(command.takeFirst(), command);
         QVERIFY(child.waitForFinished(120000));
 
         QCOMPARE(child.readAllStandardOutput(), output);
@@ -711,7 +830,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(ChildFolderVariable))
+    if (qEnvironmentVariableIsSet(ChildFolderVariable) || qEnvironmentVariableIsSet(ChildDetachVariable))
         return runLinkChild(argc, argv);
     // Before Qt starts a thread: a process with more than one may not unshare.
     TmpfsMount::enterPrivateNamespace();

@@ -1,11 +1,15 @@
 // The running program under X: a real click on the logo writes the page next
 // to the executable and asks the desktop's opener, here a fake xdg-open.
+#include "StopProcess.h"
+#include "TmpfsMount.h"
 #include "XClient.h"
 
 #include "layout/WindowLayout.h"
 #include "weblink/HomePageLink.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -16,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <dirent.h>
@@ -132,6 +137,9 @@ public:
     {
         QByteArrayList names;
         DIR *list = ::fdopendir(::dup(m_fd));
+        // The copy shares the folder's read position with every earlier listing.
+        if (list)
+            ::rewinddir(list);
         while (const dirent *entry = list ? ::readdir(list) : nullptr)
             if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
                 names << entry->d_name;
@@ -160,6 +168,53 @@ QByteArray rootPage()
 {
     return readFile(QStringLiteral("/home.htm"));
 }
+
+// Each name in the folder, hidden ones too, with its bytes.
+QByteArrayList contents(const Folder &folder)
+{
+    QByteArrayList files;
+    for (const QByteArray &name : folder.entries())
+        files << name + " = " + folder.read(name.constData()).toPercentEncoding();
+    return files;
+}
+
+// Onto the logo, a click, and off again at once, so its balloon has no time to show.
+void clickLogo(const XClient &tumblebox)
+{
+    const QPoint logo = tumblebox.geometry().topLeft() + WindowLayout::LogoRect.center();
+    xdotool({QStringLiteral("mousemove"), QString::number(logo.x()), QString::number(logo.y()), QStringLiteral("click"),
+             QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+}
+
+// The plain user that root runs the program as.
+constexpr uid_t UserId = 65534;
+constexpr gid_t UserGroup = 65534;
+
+QStringList runAsUser(const QString &program)
+{
+    return {QStringLiteral("--reuid=%1").arg(UserId), QStringLiteral("--regid=%1").arg(UserGroup),
+            QStringLiteral("--clear-groups"), QStringLiteral("--"), program};
+}
+
+// Hands the run's folders to the plain user, with a copy of the X server's
+// cookie where it asks for one: root's own is private to root.
+bool shareRunWithUser(const QString &base, QProcessEnvironment *environment)
+{
+    const QString cookie = environment->value(QStringLiteral("XAUTHORITY"));
+    if (!cookie.isEmpty()) {
+        const QString copy = base + QStringLiteral("/Xauthority");
+        if (!QFile::copy(cookie, copy))
+            return false;
+        environment->insert(QStringLiteral("XAUTHORITY"), copy);
+    }
+    bool given = ::chown(QFile::encodeName(base).constData(), UserId, UserGroup) == 0;
+    QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        given = ::lchown(QFile::encodeName(it.next()).constData(), UserId, UserGroup) == 0 && given;
+    return given;
+}
+
+enum class Loss { DiskDetached, FolderCovered };
 
 } // namespace
 
@@ -284,8 +339,172 @@ private slots:
         QCOMPARE(rootPage(), rootPageBefore);
         QCOMPARE(tumblebox.process().state(), QProcess::Running);
     }
+
+    // After umount -l the kernel names the running program by its path inside
+    // the detached disk, as if from the root folder; a tmpfs mounted over its
+    // folder leaves the right path naming an empty folder. Either way nothing
+    // on that path is the program, so its folder is unknown: the error box
+    // shows, no page is written anywhere and nothing is opened.
+    void lostFolderOpensNothing_data()
+    {
+        QTest::addColumn<Loss>("loss");
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<bool>("asUser");
+        QTest::newRow("root's program at the top of a disk detached with umount -l")
+            << Loss::DiskDetached << QString() << false;
+        QTest::newRow("a user's program in the tmp folder of a detached disk")
+            << Loss::DiskDetached << QStringLiteral("tmp/") << true;
+        QTest::newRow("a tmpfs mounted over the program's folder") << Loss::FolderCovered << QString() << false;
+    }
+    void lostFolderOpensNothing()
+    {
+        QFETCH(Loss, loss);
+        QFETCH(QString, within);
+        QFETCH(bool, asUser);
+        if (!TmpfsMount::inPrivateNamespace())
+            QSKIP("Mounting a disk under the program needs root");
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                       | QFile::ReadOther | QFile::ExeOther));
+        const QString fakeBin = base.path() + QStringLiteral("/fakebin/");
+        QVERIFY(makeRecordingOpener(fakeBin));
+        const QString record = fakeBin + QStringLiteral("opened");
+
+        const QString disk = base.path() + QStringLiteral("/disk/");
+        QVERIFY(QDir().mkpath(disk));
+        std::optional<TmpfsMount> diskMount;
+        if (loss == Loss::DiskDetached) {
+            diskMount.emplace(disk, "1g");
+            QVERIFY2(diskMount->isMounted(), qPrintable(diskMount->error()));
+        }
+        const QString folder = disk + within;
+        QVERIFY(QDir().mkpath(folder));
+        if (!within.isEmpty())
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        const QString program = folder + QStringLiteral("tumblebox");
+        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                   | QFile::ExeOther));
+        // Where the page lands when the path is trusted: the covering tmpfs,
+        // or the program's place on the disk taken from the root folder.
+        const QString misplaced
+            = (loss == Loss::FolderCovered ? folder : QStringLiteral("/") + within) + QStringLiteral("home.htm");
+        const bool misplacedExisted = QFile::exists(misplaced);
+        const QByteArray misplacedBefore = readFile(misplaced);
+        auto clearMisplaced = qScopeGuard([misplacedExisted, misplaced] {
+            if (!misplacedExisted)
+                QFile::remove(misplaced);
+        });
+
+        const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
+        QProcessEnvironment environment;
+        QVERIFY(prepareRun(base.path(), fakeBin, elsewhere, &environment));
+        if (asUser)
+            QVERIFY(shareRunWithUser(base.path(), &environment));
+        XClient tumblebox;
+        QVERIFY2(tumblebox.launch(asUser ? QStringLiteral("setpriv") : program,
+                                  asUser ? runAsUser(program) : QStringList(), environment, elsewhere),
+                 "no window of the program showed (is the art built in?)");
+        std::optional<TmpfsMount> cover;
+        if (loss == Loss::DiskDetached) {
+            QVERIFY2(diskMount->detach(), qPrintable(diskMount->error()));
+        } else {
+            cover.emplace(folder, "64k");
+            QVERIFY2(cover->isMounted(), qPrintable(cover->error()));
+        }
+        clickLogo(tumblebox);
+
+        const auto boxesShown = [&tumblebox] { return dialogsShown(tumblebox.process().processId()); };
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(record).endsWith('\n') || boxesShown() > 0, 20000);
+        QCOMPARE(readFile(record), QByteArray());
+        QCOMPARE(boxesShown(), 1);
+        QCOMPARE(QFile::exists(misplaced), misplacedExisted);
+        QCOMPARE(readFile(misplaced), misplacedBefore);
+        QVERIFY(!QFile::exists(elsewhere + QStringLiteral("/home.htm")));
+        QCOMPARE(tumblebox.process().state(), QProcess::Running);
+    }
+
+    // Past the file-size limit a write raises SIGXFSZ, which ends a program
+    // that does not ignore it. The page is longer than the limit: the error
+    // box shows, the older page stays as it was and no part-written file is
+    // left, also where the temporary file has to have a name.
+    void fileSizeLimitKeepsTheOlderPage_data()
+    {
+        QTest::addColumn<bool>("unnamedFiles");
+        QTest::newRow("a file system with unnamed temporary files") << true;
+        QTest::newRow("a file system without them, as vfat") << false;
+    }
+    void fileSizeLimitKeepsTheOlderPage()
+    {
+        QFETCH(bool, unnamedFiles);
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString fakeBin = base.path() + QStringLiteral("/fakebin/");
+        QVERIFY(makeRecordingOpener(fakeBin));
+        const QString record = fakeBin + QStringLiteral("opened");
+        const QString folder = base.path() + QStringLiteral("/program");
+        QVERIFY(QDir().mkpath(folder));
+        const QString program = folder + QStringLiteral("/tumblebox");
+        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const Folder programFolder(AT_FDCWD, QFile::encodeName(folder), false);
+        QVERIFY(programFolder.write("home.htm", "<HTML>an older page</HTML>\r\n", 0644));
+        const QByteArrayList before = contents(programFolder);
+        constexpr int Limit = 50;
+        QVERIFY(expectedPage().size() > Limit);
+
+        const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
+        QProcessEnvironment environment;
+        QVERIFY(prepareRun(base.path(), fakeBin, elsewhere, &environment));
+        XClient tumblebox;
+        QVERIFY2(tumblebox.launch(QStringLiteral("prlimit"),
+                                  {QStringLiteral("--fsize=%1").arg(Limit), QStringLiteral("--"), program}, environment,
+                                  elsewhere),
+                 "no window of the program showed (is the art built in?)");
+        // strace refuses the unnamed file, as vfat does: the second call that
+        // opens anything in the folder, after the older page's. It joins the
+        // running program, so the window is found by the program's pid.
+        QProcess strace;
+        auto detached = qScopeGuard([&strace] { stopProcess(strace); });
+        if (!unnamedFiles) {
+            strace.start(QStringLiteral("strace"),
+                         {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-p"),
+                          QString::number(tumblebox.process().processId()), QStringLiteral("-P"), folder,
+                          QStringLiteral("-e"), QStringLiteral("trace=openat"), QStringLiteral("-e"),
+                          QStringLiteral("inject=openat:error=EOPNOTSUPP:when=2")});
+            QByteArray said;
+            QTRY_VERIFY_WITH_TIMEOUT((said += strace.readAllStandardError()).contains(" attached")
+                                         || strace.state() == QProcess::NotRunning,
+                                     20000);
+            if (!said.contains(" attached"))
+                QSKIP(qPrintable(QStringLiteral("strace cannot trace the program here: ")
+                                 + QString::fromLocal8Bit(said)));
+        }
+        clickLogo(tumblebox);
+
+        const auto boxesShown = [&tumblebox] { return dialogsShown(tumblebox.process().processId()); };
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(record).endsWith('\n') || tumblebox.process().state() != QProcess::Running
+                                     || boxesShown() > 0,
+                                 20000);
+        QCOMPARE(contents(programFolder), before);
+        QVERIFY2(tumblebox.process().state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the program ended, %1 %2")
+                                .arg(tumblebox.process().exitStatus() == QProcess::CrashExit ? "by signal" : "with",
+                                     QString::number(tumblebox.process().exitCode()))));
+        QCOMPARE(boxesShown(), 1);
+        QCOMPARE(readFile(record), QByteArray());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestHomePageLinkWindow)
+int main(int argc, char *argv[])
+{
+    // Before Qt starts a thread: a process with more than one may not unshare.
+    TmpfsMount::enterPrivateNamespace();
+    QCoreApplication app(argc, argv);
+    TestHomePageLinkWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "test_homepagelink_window.moc"
