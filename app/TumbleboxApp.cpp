@@ -3,6 +3,7 @@
 #include "app/ErrorBox.h"
 #include "app/NoDisplay.h"
 #include "app/SessionBusWarmUp.h"
+#include "base/WindowSystem.h"
 #include "layout/WindowLayout.h"
 #include "ui/HandlerGuard.h"
 #include "ui/TForm1.h"
@@ -82,7 +83,7 @@ void TumbleboxApp::reportError(const QString &message)
 
 int TumbleboxApp::finish(int code)
 {
-    if (!platformName().startsWith(QLatin1String("wayland")))
+    if (!WindowSystem::isWayland())
         return code;
     // Qt 6.4's Wayland teardown can deadlock: ~QWaylandDisplay waits for its
     // event thread, which waits in wl_display_read_events for a read the main

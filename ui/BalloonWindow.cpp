@@ -1,5 +1,6 @@
 #include "ui/BalloonWindow.h"
 
+#include "base/WindowSystem.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ void BalloonWindow::popUp(const QString &text, QPoint spot, QWidget *hinted)
     // puts every one at 0,0), so the screen's edges are out of its sight: the
     // balloon asks for its place above and right of the spot, and keeping it
     // on the screen is the compositor's part.
-    const bool edgesKnown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool edgesKnown = !WindowSystem::isWayland();
     m_layout = BalloonLayout::place(BalloonLayout::textSize(text, font()), spot,
                                     edgesKnown ? screen->availableGeometry() : QRect());
     m_pixmap = render(screen->devicePixelRatio());
