@@ -1,5 +1,6 @@
 // Canaries: each row shows that a behaviour of this Qt, which the program works
 // around, still happens. A row that fails names the workaround that can go.
+// Each row runs on the one platform where it shows; the suite runs both.
 #include "layout/WindowLayout.h"
 
 #include <QAbstractEventDispatcher>
@@ -9,9 +10,11 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegion>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -172,11 +175,26 @@ bool fileNameNotUtf8IsLostInQString(QString &seen)
     return back != name;
 }
 
+bool messageBoxCentresForAGuessedFrame(QString &seen)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("title"), QStringLiteral("text"), QMessageBox::Ok);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box))
+        return seen = QStringLiteral("the box never showed"), false;
+    // With no window manager there is no frame: what Qt allowed for shows as the box sitting high.
+    const QPoint off = box.frameGeometry().center() - box.screen()->geometry().center();
+    seen = QStringLiteral("its centre lies %1, %2 from the screen's").arg(off.x()).arg(off.y());
+    return box.frameGeometry() == box.geometry() && off.y() < -1;
+}
+
 struct Quirk
 {
     const char *name;
     Probe probe;
     const char *canGo;
+    // Where the behaviour shows reliably: most offscreen; what depends on the
+    // window system on the suite's X screen, which has no window manager.
+    const char *platform = "offscreen";
 };
 
 // Every row names the behaviour; canGo says which workaround ends with it.
@@ -194,6 +212,8 @@ const Quirk Quirks[] = {
     {"a file name that is not UTF-8 does not survive QString", fileNameNotUtf8IsLostInQString,
      "the program's folder read as bytes from /proc/self/exe, not applicationDirPath() (weblink/HomePageLink.cpp); "
      "check its PATH_MAX limit too"},
+    {"QMessageBox centres itself allowing for a frame it guesses", messageBoxCentresForAGuessedFrame,
+     "HelpBox centring itself once shown (ui/HelpBox.cpp)", "xcb"},
 };
 
 } // namespace
@@ -206,8 +226,10 @@ private slots:
     void stillHappens_data()
     {
         QTest::addColumn<int>("quirk");
-        for (int i = 0; i < int(std::size(Quirks)); ++i)
-            QTest::newRow(Quirks[i].name) << i;
+        for (int i = 0; i < int(std::size(Quirks)); ++i) {
+            if (QGuiApplication::platformName() == QLatin1String(Quirks[i].platform))
+                QTest::newRow(Quirks[i].name) << i;
+        }
     }
     void stillHappens()
     {
