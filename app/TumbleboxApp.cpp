@@ -90,6 +90,9 @@ int TumbleboxApp::finish(int code)
     // thread prepared and never ends, most often while pointer events for the
     // closing window are arriving. The program keeps nothing to save, so once
     // its windows are gone it ends at once and the compositor cleans up after it.
+    // Seen on 6.4.2; no Qt release is known to mend it, so no version is checked.
+    // It is a race, which no test can show gone: to retire this on a later Qt,
+    // take it out and run test_sway_exit many times over.
     destroyForms();
     std::fflush(nullptr);
     ::_exit(code);

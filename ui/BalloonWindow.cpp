@@ -22,7 +22,8 @@ BalloonWindow::BalloonWindow(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Under the pointer it must not steal the hover, or the hint flickers.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Where the shape is ignored, everything off the balloon is see-through instead.
+    // Qt's Wayland windows take a mask as the input region only and draw every
+    // pixel; there everything off the balloon is see-through instead.
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setFont(Fonts::make(QStringLiteral("MS Sans Serif")));
@@ -45,6 +46,8 @@ void BalloonWindow::popUp(const QString &text, QPoint spot, QWidget *hinted)
 
     setGeometry(m_layout.window);
     setMask(m_layout.region());
+    // Qt's Wayland plugin makes a tooltip window a popup, placed against its
+    // parent, only when it has a transient parent.
     if (hinted && hinted->window() != this) {
         createWinId();
         if (QWindow *owner = hinted->window()->windowHandle())

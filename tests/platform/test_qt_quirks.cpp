@@ -8,6 +8,7 @@
 #include <QBitmap>
 #include <QDir>
 #include <QFile>
+#include <QIconEngine>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
@@ -187,6 +188,50 @@ bool messageBoxCentresForAGuessedFrame(QString &seen)
     return box.frameGeometry() == box.geometry() && off.y() < -1;
 }
 
+// Lists one 16 x 16 picture and writes down each size it is asked for.
+class IconRequests : public QIconEngine
+{
+public:
+    explicit IconRequests(QList<QSize> &asked)
+        : m_asked(asked)
+    {
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal) override
+    {
+        m_asked << size;
+        QPixmap picture(size);
+        picture.fill(Qt::red);
+        return picture;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16)}; }
+    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+    QIconEngine *clone() const override { return new IconRequests(m_asked); }
+
+private:
+    QList<QSize> &m_asked;
+};
+
+bool x11WindowIconAskedAtScaledSize(QString &seen)
+{
+    QWidget window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return seen = QStringLiteral("the window never showed"), false;
+    QList<QSize> asked;
+    window.setWindowIcon(QIcon(new IconRequests(asked)));
+    QStringList sizes;
+    for (QSize size : asked)
+        sizes << QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    seen = QStringLiteral("at scale %1, the 16 x 16 picture asked for as %2")
+               .arg(window.devicePixelRatio())
+               .arg(sizes.join(QLatin1String(", ")));
+    return window.devicePixelRatio() == 2 && asked.contains(QSize(32, 32));
+}
+
 struct Quirk
 {
     const char *name;
@@ -214,6 +259,8 @@ const Quirk Quirks[] = {
      "check its PATH_MAX limit too"},
     {"QMessageBox centres itself allowing for a frame it guesses", messageBoxCentresForAGuessedFrame,
      "HelpBox centring itself once shown (ui/HelpBox.cpp)", "xcb"},
+    {"Qt's X11 window asks for its icon's sizes times the screen's scale", x11WindowIconAskedAtScaledSize,
+     "WindowIconEngine::scaledPixmap giving the size listed (ui/WindowIconEngine.cpp)", "xcb"},
 };
 
 } // namespace
