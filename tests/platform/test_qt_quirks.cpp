@@ -255,8 +255,8 @@ const Quirk Quirks[] = {
     {"painting a window-sized pixmap starts Qt's thread pool", paintingWindowSizedPixmapStartsThreads,
      "the logo's window painted in bands (ui/ImageForm.cpp, PaintBandArea)"},
     {"a file name that is not UTF-8 does not survive QString", fileNameNotUtf8IsLostInQString,
-     "the program's folder read as bytes from /proc/self/exe, not applicationDirPath() (weblink/HomePageLink.cpp); "
-     "check its PATH_MAX limit too"},
+     "the program's folder read as bytes from /proc/self/exe, not applicationDirPath() (weblink/HomePageLink.cpp), "
+     "if applicationDirPath() also gives a folder past PATH_MAX"},
     {"QMessageBox centres itself allowing for a frame it guesses", messageBoxCentresForAGuessedFrame,
      "HelpBox centring itself once shown (ui/HelpBox.cpp)", "xcb"},
     {"Qt's X11 window asks for its icon's sizes times the screen's scale", x11WindowIconAskedAtScaledSize,
