@@ -4,6 +4,7 @@
 #include "app/ErrorBox.h"
 #include "app/NoDisplay.h"
 #include "app/SessionBusWarmUp.h"
+#include "base/WindowSystem.h"
 #include "layout/ProgramIdentity.h"
 #include "layout/WindowLayout.h"
 #include "ui/HandlerGuard.h"
@@ -85,13 +86,16 @@ void TumbleboxApp::reportError(const QString &message)
 
 int TumbleboxApp::finish(int code)
 {
-    if (!platformName().startsWith(QLatin1String("wayland")))
+    if (!WindowSystem::isWayland())
         return code;
     // Qt 6.4's Wayland teardown can deadlock: ~QWaylandDisplay waits for its
     // event thread, which waits in wl_display_read_events for a read the main
     // thread prepared and never ends, most often while pointer events for the
     // closing window are arriving. The program keeps nothing to save, so once
     // its windows are gone it ends at once and the compositor cleans up after it.
+    // Seen on 6.4.2; no Qt release is known to mend it, so no version is checked.
+    // It is a race, which no test can show gone: to retire this on a later Qt,
+    // take it out and run test_sway_exit many times over.
     destroyForms();
     std::fflush(nullptr);
     ::_exit(code);

@@ -23,7 +23,8 @@ QImage plainPixels(QImage picture)
 
 // Every pixel of the key becomes replacement and every other one opaque, in
 // one pass straight into format; Qt's own conversions of a picture the size of
-// the window would start a thread pool.
+// the window would start its thread pool, which costs more than the work on
+// the way to the first frame (test_qt_quirks shows when they no longer do).
 QImage replaced(const QImage &picture, QRgb key, QRgb replacement, QImage::Format format)
 {
     const bool direct = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;

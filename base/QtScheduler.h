@@ -2,8 +2,8 @@
 
 #include "base/Scheduler.h"
 
-// Real time: a precise single-shot QTimer. Coarse timers may fire up to 5% early,
-// which would shorten a die's period.
+// Real time: a precise single-shot QTimer. Qt's coarse timers may fire up to 5%
+// early by design, which would shorten a die's period.
 class QtScheduler : public Scheduler
 {
 public:

@@ -87,7 +87,9 @@ QPainterPath BalloonLayout::shape(qreal inset) const
 
 QRegion BalloonLayout::region() const
 {
-    // Drawn at the window's logical size, so the region is right at any pixel ratio.
+    // QRegion(QBitmap) counts the bitmap's pixels and ignores its device pixel
+    // ratio, so it is drawn at the window's logical size, which setMask scales
+    // itself (test_qt_quirks shows when Qt reads the ratio).
     QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -1,5 +1,6 @@
 #include "ui/BalloonWindow.h"
 
+#include "base/WindowSystem.h"
 #include "layout/WindowLayout.h"
 #include "ui/Fonts.h"
 
@@ -22,7 +23,8 @@ BalloonWindow::BalloonWindow(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Under the pointer it must not steal the hover, or the hint flickers.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Where the shape is ignored, everything off the balloon is see-through instead.
+    // Qt's Wayland windows take a mask as the input region only and draw every
+    // pixel; there everything off the balloon is see-through instead.
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setFont(Fonts::make(QString::fromLatin1(WindowLayout::BalloonFont)));
@@ -38,13 +40,15 @@ void BalloonWindow::popUp(const QString &text, QPoint spot, QWidget *hinted)
     // puts every one at 0,0), so the screen's edges are out of its sight: the
     // balloon asks for its place above and right of the spot, and keeping it
     // on the screen is the compositor's part.
-    const bool edgesKnown = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool edgesKnown = !WindowSystem::isWayland();
     m_layout = BalloonLayout::place(BalloonLayout::textSize(text, font()), spot,
                                     edgesKnown ? screen->availableGeometry() : QRect());
     m_pixmap = render(screen->devicePixelRatio());
 
     setGeometry(m_layout.window);
     setMask(m_layout.region());
+    // Qt's Wayland plugin makes a tooltip window a popup, placed against its
+    // parent, only when it has a transient parent.
     if (hinted && hinted->window() != this) {
         createWinId();
         if (QWindow *owner = hinted->window()->windowHandle())

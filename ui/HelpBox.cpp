@@ -30,8 +30,9 @@ HelpBox::HelpBox(QWidget *parent)
 void HelpBox::showEvent(QShowEvent *event)
 {
     QMessageBox::showEvent(event);
-    // Qt centres it allowing for a frame it guesses; without a window manager
-    // there is none, so it would sit high. Its size is final by now.
+    // QDialog centres it allowing for a frame it guesses; without a window
+    // manager there is none, so it would sit high (test_qt_quirks_x11 shows
+    // when Qt stops guessing). Its size is final by now.
     if (QScreen *desktop = screen())
         move(desktop->geometry().center() - rect().center());
 }

@@ -1,6 +1,7 @@
 #include "ui/ImageForm.h"
 
 #include "assets/BuiltInPicture.h"
+#include "base/WindowSystem.h"
 #include "ui/FocusRing.h"
 #include "ui/Hold.h"
 
@@ -103,7 +104,7 @@ void ImageForm::mouseMoveEvent(QMouseEvent *event)
             return;
         m_dragging = true;
         QWindow *handle = window()->windowHandle();
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && handle) {
+        if (WindowSystem::isWayland() && handle) {
             // Only the compositor may place a window there, and it may swallow
             // the release, so the drag is over here at once. On X11 the window
             // is moved by hand instead: after a system move Qt 6.4 loses the

@@ -14,7 +14,8 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     // Qt's X11 window asks for each listed size times the screen's scale, but
-    // window systems count icon sizes in device pixels: it gets the size listed.
+    // window systems count icon sizes in device pixels: it gets the size listed
+    // (test_qt_quirks_x11 shows when Qt asks for the listed size itself).
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;

@@ -1,0 +1,292 @@
+// Canaries: each row shows that a behaviour of this Qt, which the program works
+// around, still happens. A row that fails names the workaround that can go.
+// Each row runs on the one platform where it shows; the suite runs both.
+#include "layout/WindowLayout.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QBitmap>
+#include <QDir>
+#include <QFile>
+#include <QIconEngine>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QRegion>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QToolTip>
+
+namespace {
+
+// Each probe says whether the behaviour still happens, and what it saw.
+using Probe = bool (*)(QString &seen);
+
+// Qt's own tip timing, asked for the hint pauses the balloons keep.
+class HintPauseStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        if (hint == SH_ToolTip_FallAsleepDelay)
+            return 2500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QList<int> applicationTimerIntervals()
+{
+    QList<int> intervals;
+    for (const QAbstractEventDispatcher::TimerInfo &timer :
+         QAbstractEventDispatcher::instance()->registeredTimers(qApp))
+        intervals << timer.interval;
+    return intervals;
+}
+
+QString listed(const QList<int> &values)
+{
+    QStringList out;
+    for (int value : values)
+        out << QString::number(value);
+    return out.join(QLatin1String(", "));
+}
+
+bool menuChoosesOnAReleaseItNeverSawPressed(QString &seen)
+{
+    QWidget below;
+    below.resize(200, 200);
+    below.show();
+    if (!QTest::qWaitForWindowExposed(&below))
+        return seen = QStringLiteral("the window under the menu never showed"), false;
+    // The button goes down before the menu exists, as a right press that opens it.
+    QTest::mousePress(below.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+
+    QMenu menu;
+    QAction *entry = menu.addAction(QStringLiteral("entry"));
+    QSignalSpy chosen(&menu, &QMenu::triggered);
+    menu.popup(below.mapToGlobal(QPoint(50, 50)));
+    if (!QTest::qWaitForWindowExposed(&menu))
+        return seen = QStringLiteral("the menu never showed"), false;
+    QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+    seen = QStringLiteral("%1 entries chosen").arg(chosen.count());
+    return chosen.count() == 1;
+}
+
+bool tooltipShortPauseIsFixedAt20ms(QString &seen)
+{
+    HintPauseStyle style;
+    QWidget hinted;
+    hinted.setStyle(&style);
+    hinted.setToolTip(QStringLiteral("tip"));
+    hinted.resize(200, 200);
+    hinted.show();
+    if (!QTest::qWaitForWindowExposed(&hinted))
+        return seen = QStringLiteral("the window never showed"), false;
+    QTest::mouseMove(hinted.windowHandle(), QPoint(50, 50));
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }))
+        return seen = QStringLiteral("Qt's tip never showed"), false;
+    // While a tip shows, the pause before the next one is Qt's short one.
+    QTest::mouseMove(hinted.windowHandle(), QPoint(60, 60));
+    const QList<int> intervals = applicationTimerIntervals();
+    QToolTip::hideText();
+    seen = QStringLiteral("the application's timers run %1 ms").arg(listed(intervals));
+    return intervals.contains(20) && !intervals.contains(500);
+}
+
+bool regionFromBitmapIgnoresPixelRatio(QString &seen)
+{
+    QImage picture(QSize(20, 10) * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    picture.setDevicePixelRatio(2);
+    const QBitmap mask = QBitmap::fromImage(picture.createAlphaMask());
+    const QRect bounds = QRegion(mask).boundingRect();
+    seen = QStringLiteral("a 20 x 10 mask at ratio %1 gives a %2 x %3 region")
+               .arg(mask.devicePixelRatio())
+               .arg(bounds.width())
+               .arg(bounds.height());
+    return mask.devicePixelRatio() == 2 && bounds.size() == QSize(40, 20);
+}
+
+// Threads of Qt's pool, by the name each gives itself.
+int pooledThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QLatin1String("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
+            ++count;
+    }
+    return count;
+}
+
+// Whether job, run on the main thread, set threads of Qt's pool going.
+bool startsThreadPool(const std::function<void()> &job, QString &seen)
+{
+    // Idle threads would take the work unseen; once ended, they leave the list a moment later.
+    QThreadPool::globalInstance()->waitForDone();
+    if (!QTest::qWaitFor([] { return pooledThreads() == 0; }))
+        return seen = QStringLiteral("the pool's threads never ended"), false;
+    job();
+    seen = QStringLiteral("%1 pool threads started").arg(pooledThreads());
+    return pooledThreads() > 0;
+}
+
+QImage windowSizedPicture()
+{
+    QImage picture(WindowLayout::StoredClientSize, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 128, 0, 128));
+    return picture;
+}
+
+bool convertingWindowSizedPictureStartsThreads(QString &seen)
+{
+    const QImage picture = windowSizedPicture();
+    return startsThreadPool([&] { QImage converted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied); },
+                            seen);
+}
+
+bool paintingWindowSizedPixmapStartsThreads(QString &seen)
+{
+    // As the logo's window paints: its see-through picture straight onto a 24-bit window.
+    const QPixmap picture
+        = QPixmap::fromImage(windowSizedPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QImage window(picture.size(), QImage::Format_RGB32);
+    return startsThreadPool(
+        [&] {
+            QPainter painter(&window);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawPixmap(0, 0, picture);
+        },
+        seen);
+}
+
+bool fileNameNotUtf8IsLostInQString(QString &seen)
+{
+    const QByteArray name("caf\xe9");
+    const QByteArray back = QFile::encodeName(QFile::decodeName(name));
+    seen = QStringLiteral("\"caf\\xe9\" comes back as %1 bytes").arg(back.size());
+    return back != name;
+}
+
+bool messageBoxCentresForAGuessedFrame(QString &seen)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("title"), QStringLiteral("text"), QMessageBox::Ok);
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box))
+        return seen = QStringLiteral("the box never showed"), false;
+    // With no window manager there is no frame: what Qt allowed for shows as the box sitting high.
+    const QPoint off = box.frameGeometry().center() - box.screen()->geometry().center();
+    seen = QStringLiteral("its centre lies %1, %2 from the screen's").arg(off.x()).arg(off.y());
+    return box.frameGeometry() == box.geometry() && off.y() < -1;
+}
+
+// Lists one 16 x 16 picture and writes down each size it is asked for.
+class IconRequests : public QIconEngine
+{
+public:
+    explicit IconRequests(QList<QSize> &asked)
+        : m_asked(asked)
+    {
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal) override
+    {
+        m_asked << size;
+        QPixmap picture(size);
+        picture.fill(Qt::red);
+        return picture;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16)}; }
+    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+    QIconEngine *clone() const override { return new IconRequests(m_asked); }
+
+private:
+    QList<QSize> &m_asked;
+};
+
+bool x11WindowIconAskedAtScaledSize(QString &seen)
+{
+    QWidget window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return seen = QStringLiteral("the window never showed"), false;
+    QList<QSize> asked;
+    window.setWindowIcon(QIcon(new IconRequests(asked)));
+    QStringList sizes;
+    for (QSize size : asked)
+        sizes << QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    seen = QStringLiteral("at scale %1, the 16 x 16 picture asked for as %2")
+               .arg(window.devicePixelRatio())
+               .arg(sizes.join(QLatin1String(", ")));
+    return window.devicePixelRatio() == 2 && asked.contains(QSize(32, 32));
+}
+
+struct Quirk
+{
+    const char *name;
+    Probe probe;
+    const char *canGo;
+    // Where the behaviour shows reliably: most offscreen; what depends on the
+    // window system on the suite's X screen, which has no window manager.
+    const char *platform = "offscreen";
+};
+
+// Every row names the behaviour; canGo says which workaround ends with it.
+const Quirk Quirks[] = {
+    {"QMenu chooses on the release of a button held before it opened", menuChoosesOnAReleaseItNeverSawPressed,
+     "PopupMenu's check of the buttons held at opening (ui/PopupMenu.cpp)"},
+    {"Qt's short tooltip pause is 20 ms, whatever the style says", tooltipShortPauseIsFixedAt20ms,
+     "BalloonHints' own timers in place of Qt's tip timing (ui/BalloonHints.h)"},
+    {"QRegion(QBitmap) ignores the device pixel ratio", regionFromBitmapIgnoresPixelRatio,
+     "masks made only from pictures at their logical size (ui/ImageForm.cpp, ui/BalloonLayout.cpp)"},
+    {"converting a window-sized picture starts Qt's thread pool", convertingWindowSizedPictureStartsThreads,
+     "the key taken out by hand in one pass (assets/SkinPicture.cpp, replaced())"},
+    {"painting a window-sized pixmap starts Qt's thread pool", paintingWindowSizedPixmapStartsThreads,
+     "the logo's window painted in bands (ui/ImageForm.cpp, PaintBandArea)"},
+    {"a file name that is not UTF-8 does not survive QString", fileNameNotUtf8IsLostInQString,
+     "the program's folder read as bytes from /proc/self/exe, not applicationDirPath() (weblink/HomePageLink.cpp), "
+     "if applicationDirPath() also gives a folder past PATH_MAX"},
+    {"QMessageBox centres itself allowing for a frame it guesses", messageBoxCentresForAGuessedFrame,
+     "HelpBox centring itself once shown (ui/HelpBox.cpp)", "xcb"},
+    {"Qt's X11 window asks for its icon's sizes times the screen's scale", x11WindowIconAskedAtScaledSize,
+     "WindowIconEngine::scaledPixmap giving the size listed (ui/WindowIconEngine.cpp)", "xcb"},
+};
+
+} // namespace
+
+class TestQtQuirks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stillHappens_data()
+    {
+        QTest::addColumn<int>("quirk");
+        for (int i = 0; i < int(std::size(Quirks)); ++i) {
+            if (QGuiApplication::platformName() == QLatin1String(Quirks[i].platform))
+                QTest::newRow(Quirks[i].name) << i;
+        }
+    }
+    void stillHappens()
+    {
+        QFETCH(int, quirk);
+        QString seen;
+        const bool happens = Quirks[quirk].probe(seen);
+        QVERIFY2(happens, qPrintable(QStringLiteral("This Qt (%1) no longer shows it (%2); see whether this can go: %3")
+                                         .arg(QLatin1String(qVersion()), seen, QLatin1String(Quirks[quirk].canGo))));
+    }
+};
+
+QTEST_MAIN(TestQtQuirks)
+#include "test_qt_quirks.moc"
