@@ -1,14 +1,26 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 // Connects to the session bus on a thread of its own while the windows are
 // made. Qt starts its accessibility bridge as the first element shows, and the
 // bridge's first step is that connection: made here, it is off the way to the
 // first frame. Only where the bridge speaks over the bus, on X11 and Wayland.
+//
+// A bus that takes the connection and never answers would hold the window
+// back for good: libdbus waits for its reply to Hello with no timeout, and Qt
+// keeps every later caller, the bridge under show() among them, waiting behind
+// that first connection. So the window waits for the bus only so long.
 class SessionBusWarmUp
 {
 public:
+    // A live bus answers within milliseconds, even on a busy machine; a start
+    // that takes a second longer still reads as a start, not as a hang.
+    static constexpr std::chrono::milliseconds LongestWait{1000};
+
     // Once the application object exists.
     SessionBusWarmUp();
     ~SessionBusWarmUp();
@@ -16,6 +28,16 @@ public:
     SessionBusWarmUp(const SessionBusWarmUp &) = delete;
     SessionBusWarmUp &operator=(const SessionBusWarmUp &) = delete;
 
+    // Before the window shows. Returns at once when the bus has answered, or
+    // as soon as it answers, and after LongestWait at the latest: then the
+    // connection is cut, so Qt sees no bus and nothing waits on it, and the
+    // program goes on without the bus. Counted from here, not from the start,
+    // so a program slowed as a whole (under valgrind, say) keeps its bus.
+    void settle();
+
 private:
+    std::mutex m_lock;
+    std::condition_variable m_answered;
+    bool m_done = false;
     std::thread m_thread;
 };
