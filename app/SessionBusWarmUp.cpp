@@ -4,6 +4,7 @@
 #include <QByteArrayList>
 #include <QDBusConnection>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 
 #include <sys/socket.h>
@@ -92,6 +93,22 @@ SessionBusWarmUp::~SessionBusWarmUp()
         // Still waiting on a bus that could not be cut off: leave it be.
         m_thread.detach();
     }
+}
+
+void SessionBusWarmUp::settleBeforeFirstShow()
+{
+    if (m_thread.joinable())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool SessionBusWarmUp::eventFilter(QObject *, QEvent *event)
+{
+    // A widget's show event comes before it tells the bridge it shows.
+    if (event->type() == QEvent::Show) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        settle();
+    }
+    return false;
 }
 
 void SessionBusWarmUp::settle()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -14,7 +16,7 @@
 // back for good: libdbus waits for its reply to Hello with no timeout, and Qt
 // keeps every later caller, the bridge under show() among them, waiting behind
 // that first connection. So the window waits for the bus only so long.
-class SessionBusWarmUp
+class SessionBusWarmUp : public QObject
 {
 public:
     // A live bus answers within milliseconds, even on a busy machine; a start
@@ -23,19 +25,26 @@ public:
 
     // Once the application object exists.
     SessionBusWarmUp();
-    ~SessionBusWarmUp();
+    ~SessionBusWarmUp() override;
 
     SessionBusWarmUp(const SessionBusWarmUp &) = delete;
     SessionBusWarmUp &operator=(const SessionBusWarmUp &) = delete;
 
-    // Before the window shows. Returns at once when the bus has answered, or
-    // as soon as it answers, and after LongestWait at the latest: then the
-    // connection is cut, so Qt sees no bus and nothing waits on it, and the
-    // program goes on without the bus. Counted from here, not from the start,
-    // so a program slowed as a whole (under valgrind, say) keeps its bus.
-    void settle();
+    // Before the window shows: the bus is settled as the first widget shows,
+    // just before Qt's bridge asks for it (the window itself is made first).
+    void settleBeforeFirstShow();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Returns at once when the bus has answered, or as soon as it answers, and
+    // after LongestWait at the latest: then the connection is cut, so Qt sees
+    // no bus and nothing waits on it, and the program goes on without the bus.
+    // Counted from here, not from the start, so a program slowed as a whole
+    // (under valgrind, say) keeps its bus.
+    void settle();
+
     std::mutex m_lock;
     std::condition_variable m_answered;
     bool m_done = false;

@@ -71,7 +71,7 @@ int TumbleboxApp::run()
         createForms();
     connect(m_form1.get(), &TForm1::closed, this, &QCoreApplication::quit);
     // Showing starts Qt's accessibility bridge, which waits for the session bus.
-    m_busWarmUp->settle();
+    m_busWarmUp->settleBeforeFirstShow();
     m_form1->show();
     exec();
     return 0;
