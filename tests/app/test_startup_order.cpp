@@ -5,19 +5,22 @@
 // of its own as a desktop has them; its writes to the X connection are read
 // back as X requests, so files, sockets and X requests fall in one order.
 #include "StartupTrace.h"
-#include "XClient.h"
 
 #include "layout/WindowLayout.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <signal.h>
 
@@ -47,6 +50,46 @@ bool isFontFile(const QByteArray &path)
 bool isArrow(const QByteArray &cursor)
 {
     return cursor == "left_ptr" || cursor == "default" || cursor == "top_left_arrow" || cursor == "left_arrow";
+}
+
+// The program's window once the X server shows it, found by its _NET_WM_PID, or 0.
+Window shownWindowOf(Display *display, qint64 pid)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        XWindowAttributes attributes;
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &data)
+                == Success
+            && data && items == 1 && *reinterpret_cast<unsigned long *>(data) == static_cast<unsigned long>(pid)
+            && XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+            found = children[i];
+        if (data)
+            XFree(data);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// One pixel of a shown window, as 0xRRGGBB.
+unsigned long pixelOf(Display *display, Window window, QPoint at)
+{
+    XImage *image = XGetImage(display, window, at.x(), at.y(), 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
+    XDestroyImage(image);
+    return pixel;
 }
 
 QString describe(const Step &step, int mainThread)
@@ -117,8 +160,19 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         // A session bus, and the accessibility bus on it, as a desktop has them.
-        m_sessionBus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1",
-                                                           "--address=unix:path=" + m_dir.filePath("bus")});
+        // The bus starts no services itself, so the one launcher is the test's own.
+        QFile config(m_dir.filePath(QStringLiteral("session.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                     " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                     "<busconfig><type>session</type><auth>EXTERNAL</auth>\n<listen>unix:path="
+                     + QFile::encodeName(m_dir.filePath(QStringLiteral("bus")))
+                     + "</listen>\n"
+                       "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        config.close();
+        m_sessionBus.start(QStringLiteral("dbus-daemon"),
+                           {"--config-file=" + config.fileName(), "--nofork", "--print-address=1"});
         QVERIFY2(m_sessionBus.waitForReadyRead(10000), "dbus-daemon did not start");
         const QString address = QString::fromLocal8Bit(m_sessionBus.readLine()).trimmed();
         m_sessionBusSocket = QFile::encodeName(m_dir.filePath("bus"));
@@ -129,7 +183,9 @@ private slots:
         m_accessibilityBus.setProcessEnvironment(launcherEnv);
         m_accessibilityBus.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"));
         QVERIFY2(m_accessibilityBus.waitForStarted(), "at-spi-bus-launcher did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(!(m_accessibilityBusSocket = askAccessibilityBus(env)).isEmpty(), 10000);
+        QVERIFY2(
+            QTest::qWaitFor([&] { return !(m_accessibilityBusSocket = askAccessibilityBus(env)).isEmpty(); }, 20000),
+            "the accessibility bus did not come");
         // As a screen reader would have it, so the bridge goes all the way.
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(DECOMPRESSION_MARKS));
@@ -137,16 +193,18 @@ private slots:
         env.insert(QStringLiteral("ASAN_OPTIONS"),
                    env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
 
+        // The test's own X connection, and no helper programs while the program runs.
         Display *display = XOpenDisplay(nullptr);
         QVERIFY(display);
+        auto closeDisplay = qScopeGuard([&] { XCloseDisplay(display); });
         m_iconAtom = XInternAtom(display, "_NET_WM_ICON", False);
         int shmMajor = 0, firstEvent = 0, firstError = 0;
         XQueryExtension(display, "MIT-SHM", &shmMajor, &firstEvent, &firstError);
-        XCloseDisplay(display);
 
         // The pointer away from where the window will be, as a desktop's usually is.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        XClient::xdotool({"mousemove", QString::number(screen.right()), QString::number(screen.bottom())});
+        XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, screen.right(), screen.bottom());
+        XSync(display, False);
 
         const QString log = m_dir.filePath(QStringLiteral("trace"));
         QProcess strace;
@@ -156,27 +214,36 @@ private slots:
                                                 "trace=openat,open,connect,close,write,writev,sendmsg,clone,clone3",
                                                 "-e", "signal=none", QStringLiteral(TUMBLEBOX_EXE)});
         QVERIFY2(strace.waitForStarted(), "strace did not start");
+        // strace's child once it runs the program; before, strace forks a short-lived one of its own.
+        const QString exe = QFileInfo(QStringLiteral(TUMBLEBOX_EXE)).canonicalFilePath();
         const auto traced = [&] {
             QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(strace.processId()));
-            return children.open(QIODevice::ReadOnly) ? children.readAll().trimmed().toLongLong() : 0;
+            if (!children.open(QIODevice::ReadOnly))
+                return qint64(0);
+            for (const QByteArray &child : children.readAll().split(' ')) {
+                if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(child.trimmed())).canonicalFilePath() == exe)
+                    return child.trimmed().toLongLong();
+            }
+            return qint64(0);
         };
         qint64 program = 0;
-        QTRY_VERIFY((program = traced()) > 0);
+        QVERIFY(QTest::qWaitFor([&] { return (program = traced()) > 0; }, 10000));
         // Ended however this goes: strace then ends too, and its log is whole.
         auto end = qScopeGuard([&] {
             ::kill(pid_t(program), SIGTERM);
-            strace.waitForFinished(10000);
+            if (!strace.waitForFinished(10000))
+                ::kill(pid_t(program), SIGKILL);
         });
         // The frame is on the screen once ROLL shows its red.
-        QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(program)})).isEmpty(),
-            30000);
-        window = window.section(QLatin1Char('\n'), 0, 0);
+        Window window = 0;
+        // Waits counted on the clock: a slow look must not stretch them.
+        QVERIFY2(QTest::qWaitFor([&] { return (window = shownWindowOf(display, program)) != 0; }, 30000),
+                 "the window never showed");
         const QPoint inRoll = WindowLayout::RollRect.topLeft()
                               + QPoint(WindowLayout::RollRect.height(), WindowLayout::RollRect.height()) / 2;
-        QTRY_COMPARE_WITH_TIMEOUT(XClient::grabScreen().pixelColor(XClient::geometryOf(window).topLeft() + inRoll),
-                                  QColor(WindowLayout::RollColor), 30000);
+        const unsigned long red = QColor(WindowLayout::RollColor).rgb() & 0xffffffu;
+        QVERIFY2(QTest::qWaitFor([&] { return pixelOf(display, window, inRoll) == red; }, 30000),
+                 "the window was never painted");
         QFile maps(QStringLiteral("/proc/%1/maps").arg(program));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         m_mapsAtFirstFrame = maps.readAll();
