@@ -71,13 +71,13 @@ SessionBusWarmUp::SessionBusWarmUp()
     if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
         return;
     // Qt keeps the connection; the bridge asks for the same one.
-    m_thread = std::thread([this] {
+    m_thread = std::thread([answer = m_answer] {
         QDBusConnection::sessionBus();
         {
-            std::lock_guard<std::mutex> hold(m_lock);
-            m_done = true;
+            std::lock_guard<std::mutex> hold(answer->lock);
+            answer->done = true;
         }
-        m_answered.notify_all();
+        answer->came.notify_all();
     });
 }
 
@@ -85,8 +85,8 @@ SessionBusWarmUp::~SessionBusWarmUp()
 {
     if (!m_thread.joinable())
         return;
-    std::unique_lock<std::mutex> hold(m_lock);
-    if (m_done) {
+    std::unique_lock<std::mutex> hold(m_answer->lock);
+    if (m_answer->done) {
         hold.unlock();
         m_thread.join();
     } else {
@@ -115,9 +115,10 @@ void SessionBusWarmUp::settle()
 {
     if (!m_thread.joinable())
         return;
-    std::unique_lock<std::mutex> hold(m_lock);
-    if (m_answered.wait_for(hold, LongestWait, [this] { return m_done; }))
+    Answer &answer = *m_answer;
+    std::unique_lock<std::mutex> hold(answer.lock);
+    if (answer.came.wait_for(hold, LongestWait, [&] { return answer.done; }))
         return;
     hangUpOn(busSocketNames());
-    m_answered.wait_for(hold, LongestWait, [this] { return m_done; });
+    answer.came.wait_for(hold, LongestWait, [&] { return answer.done; });
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -14,13 +15,14 @@
 //
 // A bus that takes the connection and never answers would hold the window
 // back for good: libdbus waits for its reply to Hello with no timeout, and Qt
-// keeps every later caller, the bridge under show() among them, waiting behind
-// that first connection. So the window waits for the bus only so long.
+// (6.4) keeps every later caller, the bridge under show() among them, waiting
+// behind that first connection. So the window waits for the bus only so long.
 class SessionBusWarmUp : public QObject
 {
 public:
-    // A live bus answers within milliseconds, even on a busy machine; a start
-    // that takes a second longer still reads as a start, not as a hang.
+    // A live bus answers within milliseconds (a whole dbus-send call takes
+    // under 10 ms here on a busy machine); a start that takes a second longer
+    // still reads as a start, not as a hang.
     static constexpr std::chrono::milliseconds LongestWait{1000};
 
     // Once the application object exists.
@@ -45,8 +47,13 @@ private:
     // (under valgrind, say) keeps its bus.
     void settle();
 
-    std::mutex m_lock;
-    std::condition_variable m_answered;
-    bool m_done = false;
+    // Shared with the thread, which may outlive this when the bus could not be cut off.
+    struct Answer
+    {
+        std::mutex lock;
+        std::condition_variable came;
+        bool done = false;
+    };
+    std::shared_ptr<Answer> m_answer = std::make_shared<Answer>();
     std::thread m_thread;
 };
