@@ -126,7 +126,8 @@ StartupTrace::StartupTrace(const QByteArray &log, uint8_t shmMajor)
             const QByteArray name = (call.text.contains("sun_path=@") ? "@" : "") + strings.first();
             const int fd = firstArgument(call.text);
             peers.insert(fd, name);
-            if (name.startsWith("@/tmp/.X11-unix/X") || name.startsWith("/tmp/.X11-unix/X"))
+            // The X server's local socket, named or abstract.
+            if (name.contains("/.X11-unix/X"))
                 xConnection = fd;
             m_steps << Step{Step::Connect, call.thread, name};
         } else if (call.name == "close") {
