@@ -74,6 +74,8 @@ int TumbleboxApp::run()
     if (!m_form1)
         createForms();
     connect(m_form1.get(), &TForm1::closed, this, &QCoreApplication::quit);
+    // Showing starts Qt's accessibility bridge, which waits for the session bus.
+    m_busWarmUp->settleBeforeFirstShow();
     m_form1->show();
     exec();
     return 0;

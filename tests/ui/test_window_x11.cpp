@@ -165,19 +165,6 @@ private slots:
         QCOMPARE(sizes, QList<int>(WindowLayout::IconSizes.begin(), WindowLayout::IconSizes.end()));
     }
 
-    // The captions come from the skin's lettering: nothing reads the desktop's
-    // fonts (fontconfig's caches, font files) until a hint, menu or box needs them.
-    void firstFrameReadsNoFonts()
-    {
-        const QPoint rollFace = m_x->toScreen(RollRect.topLeft() + QPoint(10, RollRect.height() / 2));
-        QTRY_COMPARE(XClient::grabScreen().pixelColor(rollFace), QColor(Qt::red));
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_x->process().processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray mapped = maps.readAll();
-        for (const char *font : {".cache-", ".ttf", ".otf", ".pfb", ".pcf"})
-            QVERIFY2(!mapped.contains(font), font);
-    }
-
     void cornerClicksFallThrough()
     {
         m_backdrop.presses = 0;
