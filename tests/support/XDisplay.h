@@ -26,6 +26,13 @@ public:
     void release(int button);
     void click(int button);
     void key(const char *keysymName);
+    void keyDown(const char *keysymName);
+    void keyUp(const char *keysymName);
+
+    // Returns once the program that owns window has handled every event the
+    // server sent it before, and has drawn what they changed; false if it
+    // does not answer within timeoutMs.
+    bool roundTrip(unsigned long window, int timeoutMs = 10000);
 
     // The buttons the server itself counts as down, as X's 1, 2, 3 bits (1 << (n - 1)).
     unsigned buttonsDown() const;
@@ -40,5 +47,8 @@ public:
     static bool grabElsewhere(const QRect &area, const std::function<void()> &meanwhile);
 
 private:
+    bool ping(unsigned long window, int timeoutMs);
+
     _XDisplay *m_display = nullptr;
+    long m_pings = 0;
 };

@@ -1,6 +1,7 @@
 // ROLL's hold on the running program, through the X server: whatever opens
 // while ROLL is held, the roll ends once every button is up, and a button that
 // was down when the menu opened chooses nothing in it.
+#include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -8,8 +9,9 @@
 #include "layout/WindowLayout.h"
 #include "ui/Form1Definition.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <memory>
 
 using namespace Form1Definition;
 using namespace WindowLayout;
@@ -21,11 +23,6 @@ QPoint rollPoint()
 {
     return Roll.geometry.center();
 }
-// Beside the caption, where ROLL's face shows its colour.
-QPoint rollFacePoint()
-{
-    return {Roll.geometry.left() + 8, Roll.geometry.center().y()};
-}
 QPoint diePoint()
 {
     return Dice[1].topLeft + QPoint(Die::Side / 2, Die::Side / 2);
@@ -34,11 +31,6 @@ QPoint diePoint()
 QPoint discPoint()
 {
     return {BannerRect.center().x(), (Dice[0].topLeft.y() + Die::Side + LogoRect.top()) / 2};
-}
-QRect diceRow()
-{
-    return QRect(Dice[0].topLeft, QSize(Die::Side, Die::Side))
-           | QRect(std::end(Dice)[-1].topLeft, QSize(Die::Side, Die::Side));
 }
 
 } // namespace
@@ -51,10 +43,13 @@ private:
     XDisplay m_display;
     XClient *m_x = nullptr;
     QPoint m_origin; // the window's top left on screen
+    std::unique_ptr<RollOnScreen> m_roll;
 
     QPoint onScreen(QPoint client) const { return m_origin + client; }
-    QImage dice() const { return m_display.grab(diceRow().translated(m_origin)); }
-    bool rollIsRed() const { return m_display.pixel(onScreen(rollFacePoint())) == QColor(Roll.color).rgb(); }
+    QImage dice() const { return m_roll->dice(); }
+    bool rollIsRed() const { return m_roll->rollIsRed(); }
+    bool rollIsOver(QString *why) const { return m_roll->isOver(why); }
+    bool programHandledAll() { return m_display.roundTrip(m_x->window().toULong()); }
 
     QPoint place(const QString &name) const
     {
@@ -87,40 +82,6 @@ private:
         }
     }
 
-    // With every button up: ROLL red, and the dice settle and then keep still for 300 ms.
-    bool rollIsOver(QString *why)
-    {
-        if (m_display.buttonsDown() != 0) {
-            *why = "a button is still down on the X server";
-            return false;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (!rollIsRed() && clock.elapsed() < 2000)
-            QTest::qWait(20);
-        if (!rollIsRed()) {
-            *why = "ROLL is not red with every button up";
-            return false;
-        }
-        // The slowest die turns once more, 60 ms after the release.
-        QImage before = dice();
-        bool settled = false;
-        while (!settled && clock.elapsed() < 3000) {
-            QTest::qWait(100);
-            const QImage now = dice();
-            settled = now == before;
-            before = now;
-        }
-        clock.restart();
-        while (settled && clock.elapsed() < 300) {
-            QTest::qWait(20);
-            settled = dice() == before;
-        }
-        if (!settled)
-            *why = "the dice keep changing with every button up";
-        return settled;
-    }
-
     QRect menuOnScreen() const
     {
         for (const QString &w :
@@ -151,12 +112,14 @@ private slots:
         m_x = new XClient;
         QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE)));
         m_origin = m_x->geometry().topLeft();
+        m_roll = std::make_unique<RollOnScreen>(m_display, m_x->window().toULong(), m_origin);
         QTRY_VERIFY(rollIsRed());
     }
     void cleanup()
     {
         for (int button : {1, 2, 3})
             m_display.release(button);
+        m_roll.reset();
         delete m_x;
         m_x = nullptr;
     }
@@ -220,6 +183,7 @@ private slots:
                           QString::number(corner.y() - nearEdge.y())});
         QTRY_COMPARE(m_x->geometry().topLeft(), corner - nearEdge);
         m_origin = m_x->geometry().topLeft();
+        m_roll->moveTo(m_origin);
         QTRY_VERIFY(rollIsRed());
 
         m_display.moveTo(place("roll"));
@@ -236,7 +200,7 @@ private slots:
                                 .arg(menu.height())));
         const QPoint exit(menu.center().x(), menu.top() + menu.height() * 3 / 4);
         m_display.moveTo(exit);
-        QTest::qWait(100);
+        QVERIFY2(programHandledAll(), "the menu has seen the pointer come over Exit");
         m_display.release(2);
         QVERIFY2(!m_x->process().waitForFinished(1000), "letting go of the middle button chose Exit");
         QVERIFY2(!menuOnScreen().isEmpty(), "the menu stays up");
