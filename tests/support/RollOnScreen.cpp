@@ -41,7 +41,8 @@ QImage RollOnScreen::dice() const
 
 bool RollOnScreen::isOver(QString *why) const
 {
-    if (m_display.buttonsDown() != 0) {
+    // A window manager's click-to-focus grab holds the pointer's events back a moment.
+    if (!QTest::qWaitFor([this] { return m_display.buttonsDown() == 0; }, 2000)) {
         *why = "a button is still down on the X server";
         return false;
     }

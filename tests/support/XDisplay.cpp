@@ -138,6 +138,21 @@ QSize XDisplay::screenSize() const
     return {DisplayWidth(m_display, DefaultScreen(m_display)), DisplayHeight(m_display, DefaultScreen(m_display))};
 }
 
+unsigned long XDisplay::inputFocus() const
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    return focus;
+}
+
+bool XDisplay::repeatsKeys() const
+{
+    XKeyboardState state{};
+    XGetKeyboardControl(m_display, &state);
+    return state.global_auto_repeat == AutoRepeatModeOn;
+}
+
 QImage XDisplay::grab(const QRect &area) const
 {
     QImage image(area.size(), QImage::Format_RGB32);

@@ -40,6 +40,10 @@ public:
     QImage grab(const QRect &area) const;
     QRgb pixel(QPoint at) const;
     QSize screenSize() const;
+    // The window that has the keyboard focus.
+    unsigned long inputFocus() const;
+    // The server repeats a held key, as a desktop's keyboard does.
+    bool repeatsKeys() const;
 
     // Another client takes the pointer and keyboard: maps an override-redirect
     // window over area, grabs both, runs meanwhile, then lets go and unmaps.

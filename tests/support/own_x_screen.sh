@@ -59,9 +59,19 @@ fi
 xset r on
 
 if [[ -n $manager ]]; then
-    # Its own settings folder, so no user's openbox set-up changes the test.
-    mkdir -p "$work/config"
-    XDG_CONFIG_HOME=$work/config setpriv --pdeathsig KILL -- openbox >"$work/openbox.log" 2>&1 &
+    # Settings of its own, so no user's set-up changes the test. No mouse
+    # bindings: openbox's click-to-focus grab holds a press back and loses a
+    # release sent right after it, so clicks would depend on timing. The focus
+    # moves when a window asks for it (_NET_ACTIVE_WINDOW) or a new one maps.
+    cat >"$work/rc.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+  <mouse></mouse>
+</openbox_config>
+EOF
+    setpriv --pdeathsig KILL -- openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
     wm=$!
     # Managing once the root names its supporting window.
     for _ in $(seq 400); do
