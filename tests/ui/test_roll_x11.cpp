@@ -62,7 +62,9 @@ private:
         return m_origin - QPoint(30, 30); // outside
     }
 
-    // Each step as xdotool would take it: "move roll", "down 1", "up 1", "click 3", "key Escape", "wait 100".
+    // Each step as xdotool would take it: "move roll", "down 1", "up 1", "click 3", "key Escape";
+    // or a wait until the program has shown it handled what came before: "held" (ROLL
+    // white), "menu" (up), "closed" (no menu), "handled" (a round trip with the program).
     void play(const QStringList &steps)
     {
         for (const QString &step : steps) {
@@ -77,8 +79,14 @@ private:
                 m_display.click(word[1].toInt());
             else if (word[0] == "key")
                 m_display.key(qPrintable(word[1]));
-            else if (word[0] == "wait")
-                QTest::qWait(word[1].toInt());
+            else if (word[0] == "held")
+                QVERIFY2(QTest::qWaitFor([this] { return m_roll->rollIsHeld(); }, 5000), "ROLL turns white");
+            else if (word[0] == "menu")
+                QVERIFY2(QTest::qWaitFor([this] { return !menuOnScreen().isEmpty(); }, 5000), "the menu opens");
+            else if (word[0] == "closed")
+                QVERIFY2(QTest::qWaitFor([this] { return menuOnScreen().isEmpty(); }, 5000), "the menu closes");
+            else if (word[0] == "handled")
+                QVERIFY2(programHandledAll(), "the program answers");
         }
     }
 
@@ -128,23 +136,24 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("menu opened and closed by Escape while left holds ROLL")
-            << QStringList{"move roll", "down 1", "wait 100", "click 3", "wait 200", "key Escape", "wait 200", "up 1"};
+            << QStringList{"move roll", "down 1", "held", "click 3", "menu", "key Escape", "closed", "up 1"};
         QTest::newRow("left click while right holds ROLL")
-            << QStringList{"move roll", "down 3", "wait 150", "click 1", "wait 100", "up 3", "wait 100", "key Escape"};
+            << QStringList{"move roll", "down 3", "held", "click 1", "handled", "up 3", "handled", "key Escape"};
         QTest::newRow("left holds ROLL, right-clicks on the disc and a die, left let go outside")
-            << QStringList{"move roll", "down 1",   "wait 100",     "move disc", "click 3",  "wait 200",  "move die",
-                           "click 3",   "wait 200", "move outside", "up 1",      "wait 100", "key Escape"};
+            << QStringList{"move roll", "down 1",  "held",         "move disc", "click 3", "menu",      "move die",
+                           "click 3",   "handled", "move outside", "up 1",      "handled", "key Escape"};
         QTest::newRow("middle on ROLL while the right press that closed the menu is still down")
-            << QStringList{"move disc", "click 3",  "wait 300", "move roll", "down 3", "wait 100",
-                           "down 2",    "wait 100", "up 2",     "wait 100",  "up 3"};
-        QTest::newRow("middle holds ROLL, menu opened and closed by a click elsewhere")
-            << QStringList{"move roll", "down 2",       "wait 100", "move disc", "click 3",
-                           "wait 200",  "move outside", "click 1",  "wait 200",  "up 2"};
+            << QStringList{"move disc", "click 3", "menu", "move roll", "down 3", "closed",
+                           "down 2",    "handled", "up 2", "handled",   "up 3"};
+        QTest::newRow("middle holds ROLL, menu opened and closed by a click elsewhere") << QStringList{
+            "move roll", "down 2", "held", "move disc", "click 3", "menu", "move outside", "click 1", "closed", "up 2"};
     }
     void rollEndsOnceEveryButtonIsUp()
     {
         QFETCH(QStringList, steps);
         play(steps);
+        if (QTest::currentTestFailed())
+            return;
         QString why;
         QVERIFY2(rollIsOver(&why), qPrintable(why));
         // And ROLL is ROLL again: a left click rolls and ends.
