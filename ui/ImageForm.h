@@ -6,7 +6,9 @@
 #include <QRegion>
 #include <QWidget>
 
+class Hold;
 class QMenu;
+class QPainter;
 
 // The window's background: paints the skin picture, cuts the top-level window
 // to the picture's non-transparent pixels, sizes it to the picture and lets the
@@ -40,20 +42,20 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Pixels in one copy; the raster engine starts its threads at about 6,000.
     static constexpr int PaintBandArea = 4096;
     void setSkin(const SkinPicture &skin);
-    void waitForMenuRelease(bool on);
+    void paintPicture(QPainter &painter, const QRect &dirty);
+    void menuReleased();
 
     SkinPicture m_skin;
     QMenu *m_popupMenu = nullptr;
-    bool m_menuAsked = false; // a right press asked for the menu; its release opens it
+    Hold *m_menuWait; // a right press asked for the menu; its release opens it
     int m_dragTolerance = 0;
 
-    bool m_pressed = false;
+    Hold *m_drag; // the left button, pressed on the picture
     bool m_dragging = false;
     QPoint m_pressGlobal;
     QPoint m_windowAtPress;
