@@ -31,6 +31,8 @@ const QRect DiceRow = dieRect(0) | dieRect(int(std::size(DiePlaces)) - 1);
 
 // How far around its element a focus ring may reach.
 constexpr int RingMargin = 8;
+// Between two taps of keys.
+constexpr int TapGapMs = 40;
 
 // The rectangle in which two grabs of the same size differ, empty if none.
 QRect changedArea(const QImage &a, const QImage &b)
@@ -62,20 +64,25 @@ private:
     XClient *m_x = nullptr;
     std::unique_ptr<RollOnScreen> m_roll;
     QRect m_window; // on screen
+    QElapsedTimer m_sinceTap;
 
     unsigned long window() const { return m_x->window().toULong(); }
     QImage grabWindow() const { return m_display.grab(m_window); }
     bool handled() { return m_display.roundTrip(window()); }
 
-    // "Tab", "r", "Shift+F10": the modifiers are held while the last key is tapped.
+    // "Tab", "r", "Shift_L+F10": key names as X knows them; the modifiers are held while the last key is tapped.
     void press(const QString &keys)
     {
+        // Qt takes a press that comes within 10 ms of the same key's release for
+        // the server's auto-repeat; a person's quickest taps are further apart.
+        QTest::qWaitFor([this] { return m_sinceTap.hasExpired(TapGapMs); }, TapGapMs);
         const QStringList names = keys.split(QLatin1Char('+'));
         for (qsizetype i = 0; i + 1 < names.size(); ++i)
             m_display.keyDown(qPrintable(names[i]));
         m_display.key(qPrintable(names.last()));
         for (qsizetype i = names.size() - 2; i >= 0; --i)
             m_display.keyUp(qPrintable(names[i]));
+        m_sinceTap.start();
     }
 
     // The program's windows besides its main one: the menu, a balloon.
@@ -146,7 +153,7 @@ private slots:
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("ending");
         const QStringList toRoll(6, QStringLiteral("Tab")); // the five dice, then ROLL
-        for (const QString &ending : {"release", "another window takes the focus", "Menu", "Shift+F10"}) {
+        for (const QString &ending : {"release", "another window takes the focus", "Menu", "Shift_L+F10"}) {
             QTest::addRow("Space on ROLL focused by Tab, ended by %s", qPrintable(ending))
                 << toRoll << QStringLiteral("space") << ending;
             QTest::addRow("R with nothing focused, ended by %s", qPrintable(ending))
@@ -171,8 +178,15 @@ private slots:
         held.start();
         while (held.elapsed() < 1500) {
             QTest::qWait(50);
-            QVERIFY2(m_roll->rollIsHeld(),
-                     qPrintable(QString("ROLL still white %1 ms into the hold").arg(held.elapsed())));
+            if (!m_roll->rollIsHeld()) {
+                const qint64 at = held.elapsed();
+                const bool again = QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 500);
+                QFAIL(qPrintable(QString("ROLL turned red %1 ms into the hold%2")
+                                     .arg(at)
+                                     .arg(again ? ", then white again: a repeat's release ended the hold and its "
+                                                  "press began another"
+                                                : "")));
+            }
         }
         QVERIFY(handled());
         QVERIFY2(m_roll->rollIsHeld(), "ROLL still white once the repeats are handled");
@@ -251,7 +265,7 @@ private slots:
         QTest::newRow("Tab 6: ROLL") << QStringList(6, "Tab") << RollRect;
         QTest::newRow("Tab 7: the logo") << QStringList(7, "Tab") << LogoRect;
         QTest::newRow("Tab 8: CLEAR") << QStringList(8, "Tab") << ClearRect;
-        QTest::newRow("Shift+Tab from ROLL: die 5") << (QStringList(6, "Tab") << "Shift+Tab") << dieRect(4);
+        QTest::newRow("Shift+Tab from ROLL: die 5") << (QStringList(6, "Tab") << "Shift_L+Tab") << dieRect(4);
     }
     void tabRingsOnlyTheFocusedElement()
     {
