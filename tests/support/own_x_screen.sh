@@ -74,13 +74,13 @@ EOF
     setpriv --pdeathsig KILL -- openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
     wm=$!
     # Managing once the root names its supporting window.
+    managing() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
     for _ in $(seq 400); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        managing && break
         kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
         sleep 0.05
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-        { echo "own_x_screen: openbox did not start" >&2; exit 1; }
+    managing || { echo "own_x_screen: openbox did not start" >&2; exit 1; }
 fi
 
 # In the background, so that a signal to the launcher is handled at once.
