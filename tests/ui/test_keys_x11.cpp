@@ -275,12 +275,21 @@ private slots:
         for (const QString &k : keys)
             press(k);
         QVERIFY(handled());
-        const QImage after = grabWindow();
-        const QRect changed = changedArea(before, after);
-        QVERIFY2(!changed.isEmpty(), "a focus ring shows after Tab");
+        // The ring may come a turn of the program's loop after the key: wait for
+        // it around the focused element, with nothing changed anywhere else.
         const QRect allowed = focused.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin);
-        QVERIFY2(allowed.contains(changed),
-                 qPrintable("Tab changed " + describe(changed) + ", beyond " + describe(allowed)));
+        QRect changed;
+        const bool ringed = QTest::qWaitFor(
+            [&] {
+                changed = changedArea(before, grabWindow());
+                return !changed.isEmpty() && allowed.contains(changed);
+            },
+            5000);
+        QVERIFY2(!changed.isEmpty(), "a focus ring shows after Tab");
+        QVERIFY2(ringed, qPrintable("Tab changed " + describe(changed) + ", beyond " + describe(allowed)));
+        // And it stays so once the program has handled all.
+        QVERIFY(handled());
+        QVERIFY2(allowed.contains(changedArea(before, grabWindow())), "only the ring around the focused element");
     }
 };
 
