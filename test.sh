@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Release suite on a virtual screen, then the
-# suite again under AddressSanitizer and UBSan, all but the memcheck session
-# (valgrind cannot run a sanitized program) and the Wayland tests (Qt's Wayland
-# plug-in leaks its own objects and those of an EGL library it unloads, which
-# no suppression can name).
+# Builds and runs every test: the Release suite, then the suite again under
+# AddressSanitizer and UBSan, all but the memcheck session (valgrind cannot run
+# a sanitized program) and the Wayland tests (Qt's Wayland plug-in leaks its own
+# objects and those of an EGL library it unloads, which no suppression can name).
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 # A compiler warning fails both builds here; ./run.sh alone keeps them warnings.
@@ -13,17 +12,16 @@ root=$(cd "$(dirname "$0")" && pwd)
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
+# Each real-window test starts an X screen of its own; none of them, nor any
+# other test, reaches the desktop this was started from.
+unset DISPLAY WAYLAND_DISPLAY
 
 echo "== Release suite"
-(cd "$root/build/release" &&
-    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-        ctest --output-on-failure --parallel "$(nproc)" "$@")
+(cd "$root/build/release" && ctest --output-on-failure --parallel "$(nproc)" "$@")
 
 echo "== Sanitizer suite"
 # LeakSanitizer stays on; suppressions name only system libraries' own leaks.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$root/build/sanitize" &&
-    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-        ctest --output-on-failure --parallel "$(nproc)" -LE "valgrind|wayland" "$@")
+(cd "$root/build/sanitize" && ctest --output-on-failure --parallel "$(nproc)" -LE "valgrind|wayland" "$@")

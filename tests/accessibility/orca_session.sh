@@ -15,9 +15,7 @@ if [[ ${1-} != --inside ]]; then
     exe=$(realpath "$1")
     points=$(realpath "$2")
     work=$(mktemp -d)
-    xvfb=
     finish() {
-        [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
         if [[ -n ${KEEP_ORCA_LOG:-} ]]; then
             echo "orca: log kept in $work/orca.log"
         else
@@ -25,20 +23,10 @@ if [[ ${1-} != --inside ]]; then
         fi
     }
     trap finish EXIT
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    for _ in $(seq 200); do
-        [[ -s $work/display ]] && break
-        kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; exit 1; }
-        sleep 0.05
-    done
-    [[ -s $work/display ]] || { echo "orca: Xvfb gave no display"; exit 1; }
-    export DISPLAY=:$(head -n1 "$work/display")
-    unset WAYLAND_DISPLAY
-    dbus-run-session -- "$0" --inside "$exe" "$points" "$work" 2> >(grep -v "Failed to set fd limit" >&2)
-    exit
+    status=0
+    "$(dirname "$0")/../support/own_x_screen.sh" dbus-run-session -- "$0" --inside "$exe" "$points" "$work" \
+        2> >(grep -v "Failed to set fd limit" >&2) || status=$?
+    exit "$status"
 fi
 
 exe=$2

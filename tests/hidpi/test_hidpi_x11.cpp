@@ -45,7 +45,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run the suite under xvfb-run");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run it through ctest, which starts one for it");
         m_before = grabScreen();
         QVERIFY(!m_before.isNull());
 

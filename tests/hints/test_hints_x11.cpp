@@ -1,5 +1,6 @@
 // The running program on a real X screen: the balloon a hover brings up, the
 // options menu, the help box and Exit, all driven through the X server.
+#include "Backdrop.h"
 #include "StopProcess.h"
 #include "XClient.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QRgb Backdrop = qRgb(0, 128, 128);
+const QRgb Teal = qRgb(0, 128, 128); // behind the program
 // The balloon's colour, checked apart from the layout.
 const QRgb Yellow = qRgb(255, 255, 0);
 
@@ -60,7 +61,7 @@ class TestHintsX11 : public QObject
     Q_OBJECT
 
 private:
-    QWidget m_backdrop;
+    Backdrop m_backdrop{QColor(Teal)};
     QProcess m_program;
     QRect m_window; // the main window on screen
 
@@ -69,14 +70,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QPalette teal;
-        teal.setColor(QPalette::Window, QColor(Backdrop));
-        m_backdrop.setPalette(teal);
-        m_backdrop.setAutoFillBackground(true);
-        m_backdrop.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        m_backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        m_backdrop.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_backdrop));
+        QVERIFY(m_backdrop.cover());
         pointerTo(QPoint(5, 5));
     }
 
@@ -88,7 +82,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!visibleWindowsOf(m_program).isEmpty(), 15000);
         m_window = XClient::geometryOf(visibleWindowsOf(m_program).first());
         QCOMPARE(m_window.size(), QSize(460, 460));
-        QTRY_VERIFY(screenShot().pixel(onWindow(QPoint(230, 40))) != Backdrop); // painted
+        QTRY_VERIFY(screenShot().pixel(onWindow(QPoint(230, 40))) != Teal); // painted
     }
     void cleanup()
     {
@@ -127,12 +121,12 @@ private slots:
         QVERIFY(bodyFill.bottom() < balloon.bottom() && bodyFill.left() > balloon.left());
         // Shaped: the body's rounded corners and the room beside the bubbles show what lies behind.
         const QRect body = bodyFill.adjusted(-1, -1, 1, 1);
-        QCOMPARE(shot.pixel(body.topRight()), Backdrop);
-        QCOMPARE(shot.pixel(body.topLeft()), Backdrop);
-        QCOMPARE(shot.pixel(QPoint(spot.x(), body.top())), Backdrop);
+        QCOMPARE(shot.pixel(body.topRight()), Teal);
+        QCOMPARE(shot.pixel(body.topLeft()), Teal);
+        QCOMPARE(shot.pixel(QPoint(spot.x(), body.top())), Teal);
         // Outlined, not just filled.
         QVERIFY(shot.pixel(QPoint(body.left(), body.center().y())) != Yellow);
-        QVERIFY(shot.pixel(QPoint(body.left(), body.center().y())) != Backdrop);
+        QVERIFY(shot.pixel(QPoint(body.left(), body.center().y())) != Teal);
 
         // It goes by itself after its time, the pointer still there.
         while (!yellowOn(screenShot()).isEmpty() && since.elapsed() < 10000)

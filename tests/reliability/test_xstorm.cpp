@@ -5,6 +5,7 @@
 // keep still and ROLL is red; at the end the program is alive and its menu opens.
 //
 // TUMBLEBOX_XSTORM_SEED replays a run; TUMBLEBOX_XSTORM_STEPS makes it longer.
+#include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -12,7 +13,6 @@
 #include "layout/WindowLayout.h"
 #include "ui/Form1Definition.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,17 +54,6 @@ private:
     }
 
     QPoint onScreen(QPoint client) const { return m_origin + client; }
-    QRect diceRow() const
-    {
-        return (QRect(Dice[0].topLeft, QSize(Die::Side, Die::Side))
-                | QRect(std::end(Dice)[-1].topLeft, QSize(Die::Side, Die::Side)))
-            .translated(m_origin);
-    }
-    bool rollIsRed() const
-    {
-        return m_display.pixel(onScreen({Roll.geometry.left() + 8, Roll.geometry.center().y()}))
-               == QColor(Roll.color).rgb();
-    }
 
     // A point somewhere on the element, never quite the same.
     QPoint point(Place place)
@@ -162,11 +151,7 @@ private:
 
     bool waitForWindows(bool any, int ms)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (windows().isEmpty() == any && clock.elapsed() < ms)
-            QTest::qWait(20);
-        return windows().isEmpty() != any;
+        return QTest::qWaitFor([&] { return windows().isEmpty() != any; }, ms);
     }
 
     // Puts the window back where it started, should a drag have moved it.
@@ -238,7 +223,8 @@ private:
         default:
             m_display.key("Down");
             m_display.key("Return");
-            QTest::qWait(100);
+            // Whatever the choice opens is up once the program has handled the keys.
+            QVERIFY2(m_display.roundTrip(m_x->window().toULong()), qPrintable("the program answers: " + where()));
             closeWhatIsOpen();
             break;
         }
@@ -351,25 +337,9 @@ private:
         m_menuMayBe = {};
         QVERIFY2(m_display.buttonsDown() == 0, qPrintable(where()));
         bringHome();
-        QElapsedTimer clock;
-        clock.start();
-        while (!rollIsRed() && clock.elapsed() < 3000)
-            QTest::qWait(20);
-        QVERIFY2(rollIsRed(), qPrintable("ROLL is red with every button up: " + where()));
-        QImage before = m_display.grab(diceRow());
-        bool settled = false;
-        while (!settled && clock.elapsed() < 5000) {
-            QTest::qWait(100);
-            const QImage now = m_display.grab(diceRow());
-            settled = now == before;
-            before = now;
-        }
-        clock.restart();
-        while (settled && clock.elapsed() < 300) {
-            QTest::qWait(20);
-            settled = m_display.grab(diceRow()) == before;
-        }
-        QVERIFY2(settled, qPrintable("the dice keep still with every button up: " + where()));
+        QString why;
+        QVERIFY2(RollOnScreen(m_display, m_x->window().toULong(), m_origin).isOver(&why),
+                 qPrintable(why + ": " + where()));
     }
 
 private slots:
@@ -393,7 +363,7 @@ private slots:
         m_x = new XClient;
         QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, env));
         m_origin = m_x->geometry().topLeft();
-        QTRY_VERIFY(rollIsRed());
+        QTRY_VERIFY(RollOnScreen(m_display, m_x->window().toULong(), m_origin).rollIsRed());
     }
     void cleanupTestCase()
     {

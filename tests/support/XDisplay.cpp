@@ -1,6 +1,9 @@
 #include "XDisplay.h"
 
+#include <QDeadlineTimer>
 #include <QtGlobal>
+
+#include <poll.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -54,10 +57,8 @@ void XDisplay::click(int button)
 
 void XDisplay::key(const char *keysymName)
 {
-    const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keysymName));
-    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
-    XSync(m_display, False);
+    keyDown(keysymName);
+    keyUp(keysymName);
 }
 
 void XDisplay::keyDown(const char *keysymName)
@@ -70,6 +71,48 @@ void XDisplay::keyUp(const char *keysymName)
 {
     XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XStringToKeysym(keysymName)), False, CurrentTime);
     XSync(m_display, False);
+}
+
+// Qt answers a window manager's _NET_WM_PING as it reads it, by sending the
+// message back to the root window. It hands the mouse and key events it read
+// with it on to the widgets in the same turn of its loop, and reads nothing
+// new within a turn. So a second ping, sent once the first is answered, is
+// read in a later turn: after those events were handled and after the paints
+// they asked for were sent.
+bool XDisplay::roundTrip(unsigned long window, int timeoutMs)
+{
+    return ping(window, timeoutMs) && ping(window, timeoutMs);
+}
+
+bool XDisplay::ping(unsigned long window, int timeoutMs)
+{
+    const Window root = DefaultRootWindow(m_display);
+    XSelectInput(m_display, root, StructureNotifyMask);
+    const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    const Atom pingAtom = XInternAtom(m_display, "_NET_WM_PING", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(pingAtom);
+    event.xclient.data.l[1] = ++m_pings; // told apart from other answers by this
+    event.xclient.data.l[2] = long(window);
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XFlush(m_display);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        while (XPending(m_display)) {
+            XEvent answer;
+            XNextEvent(m_display, &answer);
+            if (answer.type == ClientMessage && answer.xclient.message_type == protocols
+                && Atom(answer.xclient.data.l[0]) == pingAtom && answer.xclient.data.l[1] == m_pings)
+                return true;
+        }
+        pollfd wait{ConnectionNumber(m_display), POLLIN, 0};
+        poll(&wait, 1, int(qMin<qint64>(deadline.remainingTime(), 100)));
+    }
+    return false;
 }
 
 unsigned XDisplay::buttonsDown() const
@@ -93,6 +136,21 @@ QPoint XDisplay::pointer() const
 QSize XDisplay::screenSize() const
 {
     return {DisplayWidth(m_display, DefaultScreen(m_display)), DisplayHeight(m_display, DefaultScreen(m_display))};
+}
+
+unsigned long XDisplay::inputFocus() const
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(m_display, &focus, &revert);
+    return focus;
+}
+
+bool XDisplay::repeatsKeys() const
+{
+    XKeyboardState state{};
+    XGetKeyboardControl(m_display, &state);
+    return state.global_auto_repeat == AutoRepeatModeOn;
 }
 
 QImage XDisplay::grab(const QRect &area) const

@@ -29,12 +29,21 @@ public:
     void keyDown(const char *keysymName);
     void keyUp(const char *keysymName);
 
+    // Returns once the program that owns window has handled every event the
+    // server sent it before, and has drawn what they changed; false if it
+    // does not answer within timeoutMs.
+    bool roundTrip(unsigned long window, int timeoutMs = 10000);
+
     // The buttons the server itself counts as down, as X's 1, 2, 3 bits (1 << (n - 1)).
     unsigned buttonsDown() const;
     QPoint pointer() const;
     QImage grab(const QRect &area) const;
     QRgb pixel(QPoint at) const;
     QSize screenSize() const;
+    // The window that has the keyboard focus.
+    unsigned long inputFocus() const;
+    // The server repeats a held key, as a desktop's keyboard does.
+    bool repeatsKeys() const;
 
     // Another client takes the pointer and keyboard: maps an override-redirect
     // window over area, grabs both, runs meanwhile, then lets go and unmaps.
@@ -42,5 +51,8 @@ public:
     static bool grabElsewhere(const QRect &area, const std::function<void()> &meanwhile);
 
 private:
+    bool ping(unsigned long window, int timeoutMs);
+
     _XDisplay *m_display = nullptr;
+    long m_pings = 0;
 };

@@ -1,6 +1,7 @@
 // ROLL's hold on the running program, through the X server: whatever opens
 // while ROLL is held, the roll ends once every button is up, and a button that
 // was down when the menu opened chooses nothing in it.
+#include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -8,8 +9,9 @@
 #include "layout/WindowLayout.h"
 #include "ui/Form1Definition.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+
+#include <memory>
 
 using namespace Form1Definition;
 using namespace WindowLayout;
@@ -21,11 +23,6 @@ QPoint rollPoint()
 {
     return Roll.geometry.center();
 }
-// Beside the caption, where ROLL's face shows its colour.
-QPoint rollFacePoint()
-{
-    return {Roll.geometry.left() + 8, Roll.geometry.center().y()};
-}
 QPoint diePoint()
 {
     return Dice[1].topLeft + QPoint(Die::Side / 2, Die::Side / 2);
@@ -34,11 +31,6 @@ QPoint diePoint()
 QPoint discPoint()
 {
     return {BannerRect.center().x(), (Dice[0].topLeft.y() + Die::Side + LogoRect.top()) / 2};
-}
-QRect diceRow()
-{
-    return QRect(Dice[0].topLeft, QSize(Die::Side, Die::Side))
-           | QRect(std::end(Dice)[-1].topLeft, QSize(Die::Side, Die::Side));
 }
 
 } // namespace
@@ -51,10 +43,13 @@ private:
     XDisplay m_display;
     XClient *m_x = nullptr;
     QPoint m_origin; // the window's top left on screen
+    std::unique_ptr<RollOnScreen> m_roll;
 
     QPoint onScreen(QPoint client) const { return m_origin + client; }
-    QImage dice() const { return m_display.grab(diceRow().translated(m_origin)); }
-    bool rollIsRed() const { return m_display.pixel(onScreen(rollFacePoint())) == QColor(Roll.color).rgb(); }
+    QImage dice() const { return m_roll->dice(); }
+    bool rollIsRed() const { return m_roll->rollIsRed(); }
+    bool rollIsOver(QString *why) const { return m_roll->isOver(why); }
+    bool programHandledAll() { return m_display.roundTrip(m_x->window().toULong()); }
 
     QPoint place(const QString &name) const
     {
@@ -67,7 +62,9 @@ private:
         return m_origin - QPoint(30, 30); // outside
     }
 
-    // Each step as xdotool would take it: "move roll", "down 1", "up 1", "click 3", "key Escape", "wait 100".
+    // Each step as xdotool would take it: "move roll", "down 1", "up 1", "click 3", "key Escape";
+    // or a wait until the program has shown it handled what came before: "held" (ROLL
+    // white), "menu" (up), "closed" (no menu), "handled" (a round trip with the program).
     void play(const QStringList &steps)
     {
         for (const QString &step : steps) {
@@ -82,43 +79,15 @@ private:
                 m_display.click(word[1].toInt());
             else if (word[0] == "key")
                 m_display.key(qPrintable(word[1]));
-            else if (word[0] == "wait")
-                QTest::qWait(word[1].toInt());
+            else if (word[0] == "held")
+                QVERIFY2(QTest::qWaitFor([this] { return m_roll->rollIsHeld(); }, 5000), "ROLL turns white");
+            else if (word[0] == "menu")
+                QVERIFY2(QTest::qWaitFor([this] { return !menuOnScreen().isEmpty(); }, 5000), "the menu opens");
+            else if (word[0] == "closed")
+                QVERIFY2(QTest::qWaitFor([this] { return menuOnScreen().isEmpty(); }, 5000), "the menu closes");
+            else if (word[0] == "handled")
+                QVERIFY2(programHandledAll(), "the program answers");
         }
-    }
-
-    // With every button up: ROLL red, and the dice settle and then keep still for 300 ms.
-    bool rollIsOver(QString *why)
-    {
-        if (m_display.buttonsDown() != 0) {
-            *why = "a button is still down on the X server";
-            return false;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (!rollIsRed() && clock.elapsed() < 2000)
-            QTest::qWait(20);
-        if (!rollIsRed()) {
-            *why = "ROLL is not red with every button up";
-            return false;
-        }
-        // The slowest die turns once more, 60 ms after the release.
-        QImage before = dice();
-        bool settled = false;
-        while (!settled && clock.elapsed() < 3000) {
-            QTest::qWait(100);
-            const QImage now = dice();
-            settled = now == before;
-            before = now;
-        }
-        clock.restart();
-        while (settled && clock.elapsed() < 300) {
-            QTest::qWait(20);
-            settled = dice() == before;
-        }
-        if (!settled)
-            *why = "the dice keep changing with every button up";
-        return settled;
     }
 
     QRect menuOnScreen() const
@@ -151,12 +120,14 @@ private slots:
         m_x = new XClient;
         QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE)));
         m_origin = m_x->geometry().topLeft();
+        m_roll = std::make_unique<RollOnScreen>(m_display, m_x->window().toULong(), m_origin);
         QTRY_VERIFY(rollIsRed());
     }
     void cleanup()
     {
         for (int button : {1, 2, 3})
             m_display.release(button);
+        m_roll.reset();
         delete m_x;
         m_x = nullptr;
     }
@@ -165,23 +136,24 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("menu opened and closed by Escape while left holds ROLL")
-            << QStringList{"move roll", "down 1", "wait 100", "click 3", "wait 200", "key Escape", "wait 200", "up 1"};
+            << QStringList{"move roll", "down 1", "held", "click 3", "menu", "key Escape", "closed", "up 1"};
         QTest::newRow("left click while right holds ROLL")
-            << QStringList{"move roll", "down 3", "wait 150", "click 1", "wait 100", "up 3", "wait 100", "key Escape"};
+            << QStringList{"move roll", "down 3", "held", "click 1", "handled", "up 3", "handled", "key Escape"};
         QTest::newRow("left holds ROLL, right-clicks on the disc and a die, left let go outside")
-            << QStringList{"move roll", "down 1",   "wait 100",     "move disc", "click 3",  "wait 200",  "move die",
-                           "click 3",   "wait 200", "move outside", "up 1",      "wait 100", "key Escape"};
+            << QStringList{"move roll", "down 1",  "held",         "move disc", "click 3", "menu",      "move die",
+                           "click 3",   "handled", "move outside", "up 1",      "handled", "key Escape"};
         QTest::newRow("middle on ROLL while the right press that closed the menu is still down")
-            << QStringList{"move disc", "click 3",  "wait 300", "move roll", "down 3", "wait 100",
-                           "down 2",    "wait 100", "up 2",     "wait 100",  "up 3"};
-        QTest::newRow("middle holds ROLL, menu opened and closed by a click elsewhere")
-            << QStringList{"move roll", "down 2",       "wait 100", "move disc", "click 3",
-                           "wait 200",  "move outside", "click 1",  "wait 200",  "up 2"};
+            << QStringList{"move disc", "click 3", "menu", "move roll", "down 3", "closed",
+                           "down 2",    "handled", "up 2", "handled",   "up 3"};
+        QTest::newRow("middle holds ROLL, menu opened and closed by a click elsewhere") << QStringList{
+            "move roll", "down 2", "held", "move disc", "click 3", "menu", "move outside", "click 1", "closed", "up 2"};
     }
     void rollEndsOnceEveryButtonIsUp()
     {
         QFETCH(QStringList, steps);
         play(steps);
+        if (QTest::currentTestFailed())
+            return;
         QString why;
         QVERIFY2(rollIsOver(&why), qPrintable(why));
         // And ROLL is ROLL again: a left click rolls and ends.
@@ -220,6 +192,7 @@ private slots:
                           QString::number(corner.y() - nearEdge.y())});
         QTRY_COMPARE(m_x->geometry().topLeft(), corner - nearEdge);
         m_origin = m_x->geometry().topLeft();
+        m_roll->moveTo(m_origin);
         QTRY_VERIFY(rollIsRed());
 
         m_display.moveTo(place("roll"));
@@ -236,7 +209,7 @@ private slots:
                                 .arg(menu.height())));
         const QPoint exit(menu.center().x(), menu.top() + menu.height() * 3 / 4);
         m_display.moveTo(exit);
-        QTest::qWait(100);
+        QVERIFY2(programHandledAll(), "the menu has seen the pointer come over Exit");
         m_display.release(2);
         QVERIFY2(!m_x->process().waitForFinished(1000), "letting go of the middle button chose Exit");
         QVERIFY2(!menuOnScreen().isEmpty(), "the menu stays up");

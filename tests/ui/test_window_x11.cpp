@@ -1,5 +1,8 @@
 // The running program on a real X screen, driven through the X server.
+#include "Backdrop.h"
+#include "RollOnScreen.h"
 #include "XClient.h"
+#include "XDisplay.h"
 
 #include "layout/WindowLayout.h"
 
@@ -16,16 +19,6 @@
 
 namespace {
 
-// Lies behind the program's window and counts the clicks that fall through.
-class Backdrop : public QWidget
-{
-public:
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { ++presses; }
-};
-
 using namespace WindowLayout;
 
 // Where the clicks aim, from the program's own layout.
@@ -36,10 +29,6 @@ const QPoint OnBanner = BannerRect.center();
 const QPoint OnBannersCorner = BannerRect.topLeft() + QPoint(2, 2); // black, left out when drawn
 const QPoint OnLogo = LogoRect.center();
 const QRect DiceRow(DiePlaces[0], QPoint(std::end(DiePlaces)[-1].x() + DieSide - 1, DiePlaces[0].y() + DieSide - 1));
-
-// A pointer action that must change nothing has no condition to wait for:
-// this long is ample for the program to have handled it.
-constexpr int NothingHappensMs = 150;
 
 QImage diceRow(const XClient &x)
 {
@@ -54,8 +43,13 @@ class TestWindowX11 : public QObject
 
 private:
     Backdrop m_backdrop;
+    XDisplay m_display;
     QTemporaryDir m_bin;
     XClient *m_x = nullptr;
+
+    // A pointer action that must change nothing has no condition to wait for:
+    // the program has handled it once it answers.
+    void programHandledAll() { QVERIFY2(m_display.roundTrip(m_x->window().toULong()), "the program answers"); }
 
     // X delivers the moves and the release in order, so the window has
     // followed the last move by the time the program reads the release.
@@ -71,10 +65,8 @@ private:
 private slots:
     void initTestCase()
     {
-        m_backdrop.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        m_backdrop.setGeometry(QGuiApplication::primaryScreen()->geometry());
-        m_backdrop.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_backdrop));
+        QVERIFY(m_display.isOpen());
+        QVERIFY(m_backdrop.cover());
         // A desktop opener that does nothing, should a press on the logo ever count as a click.
         QFile opener(m_bin.filePath("xdg-open"));
         QVERIFY(opener.open(QIODevice::WriteOnly));
@@ -179,7 +171,7 @@ private slots:
         // Grabbing the corner and pulling does not move the program.
         const QRect before = m_x->geometry();
         drag(QPoint(3, 3), QPoint(60, 60));
-        QTest::qWait(NothingHappensMs);
+        programHandledAll();
         QCOMPARE(m_x->geometry(), before);
         // And the disc itself is ours.
         const QPoint centre = m_x->toScreen(OnDisc);
@@ -210,7 +202,7 @@ private slots:
         const QRect before = m_x->geometry();
         drag(from, travel);
         if (!moves)
-            QTest::qWait(NothingHappensMs);
+            programHandledAll();
         QTRY_COMPARE(m_x->geometry().topLeft() - before.topLeft(), moves ? travel : QPoint());
     }
 
@@ -223,12 +215,9 @@ private slots:
         const bool changed = QTest::qWaitFor([&] { return diceRow(*m_x) != start; }, 500);
         XClient::xdotool({"mouseup", "1"});
         QVERIFY2(changed, "the faces change while ROLL is held");
-        // These two are the check itself, not waits: settled once the slowest
-        // die's last period is over, and still for a good while after.
-        QTest::qWait(300);
-        const QImage settled = diceRow(*m_x);
-        QTest::qWait(400);
-        QCOMPARE(diceRow(*m_x), settled);
+        QString why;
+        QVERIFY2(RollOnScreen(m_display, m_x->window().toULong(), m_x->geometry().topLeft()).isOver(&why),
+                 qPrintable(why));
     }
 };
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the program under memcheck on the suite's X screen, with a screen
+# Starts the program under memcheck on its own X screen, with a screen
 # reader's bus listening, as on a desktop with accessibility on; rolls, locks,
 # clears, clicks the logo where the page cannot be written, lets a reader walk
 # the window, and leaves through the menu's Exit. Fails on any error memcheck

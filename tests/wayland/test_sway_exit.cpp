@@ -55,9 +55,12 @@ private slots:
             QTest::qWait(round % 3 == 0 ? 800 : 100);
             if (byMenu) {
                 QVERIFY(m_sway.click(3));
-                // The menu's second entry, Exit, just below and right of the pointer.
-                QTest::qWait(300);
-                QVERIFY(m_sway.pointTo(spot + QPoint(20, 32)));
+                // The menu's second entry, Exit, just below and right of the pointer,
+                // light where the bare disc was black.
+                const QPoint exit = spot + QPoint(20, 32);
+                QVERIFY2(QTest::qWaitFor([&] { return qGray(m_sway.screenshot().pixel(exit)) > 128; }, 10000),
+                         "the menu shows");
+                QVERIFY(m_sway.pointTo(exit));
                 QVERIFY(m_sway.click(1));
             } else {
                 QVERIFY(m_sway.message(

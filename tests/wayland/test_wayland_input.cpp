@@ -48,7 +48,7 @@ private slots:
         const QString lacking = Weston::missing();
         if (!lacking.isEmpty())
             QSKIP(qPrintable(lacking));
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run the suite under xvfb-run");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run it through ctest, which starts one for it");
         QVERIFY2(m_weston.start(Weston::Backend::X11, QSize(800, 600)), qPrintable(m_weston.log()));
         const QString window = xdotool({"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
         QVERIFY2(!window.isEmpty(), "Weston's window is on the X screen");

@@ -1,0 +1,297 @@
+// Keyboard play against the running program, through the X server, on a
+// screen with a window manager and the server's key auto-repeat on: a held
+// Space or R holds ROLL through the repeats, and the roll ends at the release,
+// when another window takes the focus, or when the menu opens. Grabs of the
+// window show that the keyboard adds a focus ring only, around the focused
+// element, and that the mouse and the window at start look as they always did.
+#include "RollOnScreen.h"
+#include "XClient.h"
+#include "XDisplay.h"
+
+#include "layout/WindowLayout.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <iterator>
+#include <memory>
+
+using namespace WindowLayout;
+
+namespace {
+
+QRect dieRect(int index)
+{
+    return {DiePlaces[index], QSize(DieSide, DieSide)};
+}
+const QRect DiceRow = dieRect(0) | dieRect(int(std::size(DiePlaces)) - 1);
+
+// How far around its element a focus ring may reach.
+constexpr int RingMargin = 8;
+// Between two taps of keys.
+constexpr int TapGapMs = 40;
+
+// The rectangle in which two grabs of the same size differ, empty if none.
+QRect changedArea(const QImage &a, const QImage &b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+} // namespace
+
+class TestKeysX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    XDisplay m_display;
+    QTemporaryDir m_bin;
+    XClient *m_x = nullptr;
+    std::unique_ptr<RollOnScreen> m_roll;
+    QRect m_window; // on screen
+    QElapsedTimer m_sinceTap;
+
+    unsigned long window() const { return m_x->window().toULong(); }
+    QImage grabWindow() const { return m_display.grab(m_window); }
+    bool handled() { return m_display.roundTrip(window()); }
+
+    // "Tab", "r", "Shift_L+F10": key names as X knows them; the modifiers are held while the last key is tapped.
+    void press(const QString &keys)
+    {
+        // Qt takes a press that comes within 10 ms of the same key's release for
+        // the server's auto-repeat; a person's quickest taps are further apart.
+        (void)QTest::qWaitFor([this] { return m_sinceTap.hasExpired(TapGapMs); }, TapGapMs);
+        const QStringList names = keys.split(QLatin1Char('+'));
+        for (qsizetype i = 0; i + 1 < names.size(); ++i)
+            m_display.keyDown(qPrintable(names[i]));
+        m_display.key(qPrintable(names.last()));
+        for (qsizetype i = names.size() - 2; i >= 0; --i)
+            m_display.keyUp(qPrintable(names[i]));
+        m_sinceTap.start();
+    }
+
+    // The program's windows besides its main one: the menu, a balloon.
+    QStringList othersShown() const
+    {
+        const QString found
+            = XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_x->process().processId())});
+        QStringList list = found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
+        list.removeAll(m_x->window());
+        return list;
+    }
+
+    // The window manager gives the window the focus, as a user's click on its task bar entry would.
+    bool activate(const QString &id)
+    {
+        XClient::xdotool({"windowactivate", "--sync", id});
+        return QTest::qWaitFor([&] { return m_display.inputFocus() == id.toULong(); }, 5000);
+    }
+
+    void clickOn(QPoint client)
+    {
+        m_display.moveTo(m_window.topLeft() + client);
+        m_display.click(1);
+        // Off the window, so that no balloon lies over the next grab.
+        m_display.moveTo({5, 5});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_display.isOpen());
+        QVERIFY2(m_display.repeatsKeys(), "the X server repeats held keys");
+        QVERIFY2(!XClient::run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"),
+                 "a window manager runs on the screen");
+        // The logo's clicks hand the page to an opener that does nothing.
+        QFile opener(m_bin.filePath("xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 0\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void init()
+    {
+        m_display.moveTo({5, 5});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", m_bin.path() + ":" + env.value("PATH"));
+        m_x = new XClient;
+        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, env));
+        m_window = m_x->geometry();
+        m_roll = std::make_unique<RollOnScreen>(m_display, window(), m_window.topLeft());
+        QVERIFY2(activate(m_x->window()), "the program's window has the keyboard focus");
+        QVERIFY(handled());
+    }
+    void cleanup()
+    {
+        for (const char *key : {"space", "r", "Shift_L", "Menu", "F10"})
+            m_display.keyUp(key);
+        m_display.release(1);
+        m_roll.reset();
+        delete m_x;
+        m_x = nullptr;
+    }
+
+    void heldKeyRollsUntilTheHoldEnds_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("ending");
+        const QStringList toRoll(6, QStringLiteral("Tab")); // the five dice, then ROLL
+        for (const QString ending : {"release", "another window takes the focus", "Menu", "Shift_L+F10"}) {
+            QTest::addRow("Space on ROLL focused by Tab, ended by %s", qPrintable(ending))
+                << toRoll << QStringLiteral("space") << ending;
+            QTest::addRow("R with nothing focused, ended by %s", qPrintable(ending))
+                << QStringList() << QStringLiteral("r") << ending;
+        }
+    }
+    void heldKeyRollsUntilTheHoldEnds()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, holder);
+        QFETCH(QString, ending);
+        for (const QString &keys : before)
+            press(keys);
+        QVERIFY(handled());
+        const QImage start = m_roll->dice();
+
+        m_display.keyDown(qPrintable(holder));
+        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000), "ROLL turns white under the key");
+        QVERIFY2(QTest::qWaitFor([&] { return m_roll->dice() != start; }, 3000), "the dice roll");
+        // Held past the server's repeat delay: its release and press pairs must not end the roll.
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < 1500) {
+            QTest::qWait(50);
+            if (!m_roll->rollIsHeld()) {
+                const qint64 at = held.elapsed();
+                const bool again = QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 500);
+                QFAIL(qPrintable(QString("ROLL turned red %1 ms into the hold%2")
+                                     .arg(at)
+                                     .arg(again ? ", then white again: a repeat's release ended the hold and its "
+                                                  "press began another"
+                                                : "")));
+            }
+        }
+        QVERIFY(handled());
+        QVERIFY2(m_roll->rollIsHeld(), "ROLL still white once the repeats are handled");
+
+        QWidget other;
+        if (ending == "release") {
+            m_display.keyUp(qPrintable(holder));
+        } else if (ending == "another window takes the focus") {
+            other.setWindowTitle(QStringLiteral("Another program"));
+            other.setGeometry(20, 20, 160, 100);
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            QVERIFY2(activate(QString::number(other.winId())), "the other window takes the focus");
+        } else {
+            press(ending);
+            QVERIFY2(QTest::qWaitFor([&] { return !othersShown().isEmpty(); }, 5000), "the menu opens");
+        }
+        QString why;
+        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        // The key's late release changes nothing.
+        m_display.keyUp(qPrintable(holder));
+        QVERIFY2(m_roll->isOver(&why), qPrintable("after the key's release: " + why));
+    }
+
+    // As it was before keyboard play: the first frame, and the same once the
+    // window manager has given the window the focus.
+    void windowAtStartIsUnchanged()
+    {
+        const QImage shown = grabWindow();
+        if (qEnvironmentVariableIsSet("TUMBLEBOX_SAVE_START"))
+            shown.save(qEnvironmentVariable("TUMBLEBOX_SAVE_START"));
+        const QImage before(QStringLiteral(TUMBLEBOX_TESTS_DIR "/ui/window_at_start.png"));
+        QCOMPARE(before.size(), shown.size());
+        const QImage expected = before.convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(changedArea(shown, expected).isEmpty(), qPrintable("differs from the window before keyboard play in "
+                                                                    + describe(changedArea(shown, expected))));
+    }
+
+    void mouseClickDrawsNoMark_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QRect>("effect"); // where the click itself may change the window
+        QTest::addColumn<bool>("changes"); // and whether it surely does
+        QTest::newRow("a die, which locks") << dieRect(1).center() << dieRect(1) << true;
+        QTest::newRow("ROLL, which rolls") << RollRect.center() << DiceRow << false;
+        QTest::newRow("CLEAR, with nothing locked") << ClearRect.center() << QRect() << false;
+        QTest::newRow("the logo, which opens the page") << LogoRect.center() << QRect() << false;
+    }
+    void mouseClickDrawsNoMark()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QRect, effect);
+        QFETCH(bool, changes);
+        const QImage before = grabWindow();
+        clickOn(at);
+        QString why;
+        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(QTest::qWaitFor([&] { return othersShown().isEmpty(); }, 5000), "no balloon or menu is up");
+        QVERIFY(handled());
+        const QRect changed = changedArea(before, grabWindow());
+        QVERIFY2(changed.isEmpty() || effect.contains(changed),
+                 qPrintable("the click changed " + describe(changed) + ", beyond " + describe(effect)));
+        if (changes)
+            QVERIFY2(!changed.isEmpty(), "the click has its effect");
+    }
+
+    void tabRingsOnlyTheFocusedElement_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QRect>("focused");
+        QStringList tabs;
+        for (int die = 0; die < int(std::size(DiePlaces)); ++die) {
+            tabs << QStringLiteral("Tab");
+            QTest::addRow("Tab %d: die %d", die + 1, die + 1) << tabs << dieRect(die);
+        }
+        QTest::newRow("Tab 6: ROLL") << QStringList(6, "Tab") << RollRect;
+        QTest::newRow("Tab 7: the logo") << QStringList(7, "Tab") << LogoRect;
+        QTest::newRow("Tab 8: CLEAR") << QStringList(8, "Tab") << ClearRect;
+        QTest::newRow("Shift+Tab from ROLL: die 5") << (QStringList(6, "Tab") << "Shift_L+Tab") << dieRect(4);
+    }
+    void tabRingsOnlyTheFocusedElement()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QRect, focused);
+        const QImage before = grabWindow();
+        for (const QString &k : keys)
+            press(k);
+        QVERIFY(handled());
+        // The ring may come a turn of the program's loop after the key: wait for
+        // it around the focused element, with nothing changed anywhere else.
+        const QRect allowed = focused.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin);
+        QRect changed;
+        const bool ringed = QTest::qWaitFor(
+            [&] {
+                changed = changedArea(before, grabWindow());
+                return !changed.isEmpty() && allowed.contains(changed);
+            },
+            5000);
+        QVERIFY2(!changed.isEmpty(), "a focus ring shows after Tab");
+        QVERIFY2(ringed, qPrintable("Tab changed " + describe(changed) + ", beyond " + describe(allowed)));
+        // And it stays so once the program has handled all.
+        QVERIFY(handled());
+        QVERIFY2(allowed.contains(changedArea(before, grabWindow())), "only the ring around the focused element");
+    }
+};
+
+QTEST_MAIN(TestKeysX11)
+#include "test_keys_x11.moc"
