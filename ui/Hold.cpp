@@ -1,6 +1,8 @@
 #include "ui/Hold.h"
 
 #include "base/Scheduler.h"
+#include "ui/KeyRepeats.h"
+#include "ui/XServerState.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,26 +14,10 @@
 #include <memory>
 #include <vector>
 
-#if QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#endif
-
 namespace {
 
 // How often a key's hold looks whether its key is still down.
 constexpr int KeyCheckInterval = 100;
-
-#if QT_CONFIG(xcb)
-xcb_connection_t *xConnection()
-{
-    // The offscreen platform answers for X11 too, without a connection.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-#endif
 
 Hold::Holders holdersOf(Qt::MouseButtons buttons)
 {
@@ -65,13 +51,11 @@ public:
     // still down.
     void watchKeys()
     {
-#if QT_CONFIG(xcb)
-        if (m_keyCheck || !xConnection())
+        if (m_keyCheck || !XServerState::isAvailable())
             return;
         m_keyCheck = Scheduler::instance().createTimer();
         m_keyCheck->setCallback([this] { checkKeys(); });
         m_keyCheck->start(KeyCheckInterval);
-#endif
     }
 
     struct Listener
@@ -84,6 +68,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (m_repeats.eats(watched, event))
+            return true;
         bool eaten = false;
         for (auto each = listeners.begin(); each != listeners.end();) {
             if (!each->listener) {
@@ -189,16 +175,11 @@ private:
 
     void checkKeys()
     {
-#if QT_CONFIG(xcb)
-        xcb_connection_t *connection = xConnection();
-        xcb_query_keymap_reply_t *reply
-            = connection ? xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr) : nullptr;
-        auto isUp
-            = [reply](quint32 code) { return code && code < 256 && !(reply->keys[code / 8] & (1 << (code % 8))); };
+        const auto isUp = [](quint32 code) { return !XServerState::keyIsDown(code).value_or(true); };
         bool keysHeld = false;
         const QList<QPointer<Hold>> now = held;
         for (Hold *hold : now) {
-            if (!hold || !reply)
+            if (!hold)
                 continue;
             Holders up;
             if ((hold->m_holders & Key) && isUp(hold->m_keyOnElement))
@@ -208,14 +189,13 @@ private:
             hold->letGoOf(up);
             keysHeld = keysHeld || (hold && (hold->m_holders & (Key | WindowKey)));
         }
-        std::free(reply);
         if (keysHeld)
             m_keyCheck->start(KeyCheckInterval);
         else
             m_keyCheck.reset();
-#endif
     }
 
+    KeyRepeats m_repeats;
     bool m_asking = false;
     std::unique_ptr<OneShotTimer> m_keyCheck;
 };
@@ -342,24 +322,8 @@ bool Hold::takesAway(const QObject *watched, const QEvent *event, const QWidget 
 
 Qt::MouseButtons Hold::buttonsDown()
 {
-#if QT_CONFIG(xcb)
-    if (xcb_connection_t *connection = xConnection()) {
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        xcb_query_pointer_reply_t *reply
-            = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
-        if (reply) {
-            Qt::MouseButtons down;
-            if (reply->mask & XCB_BUTTON_MASK_1)
-                down |= Qt::LeftButton;
-            if (reply->mask & XCB_BUTTON_MASK_2)
-                down |= Qt::MiddleButton;
-            if (reply->mask & XCB_BUTTON_MASK_3)
-                down |= Qt::RightButton;
-            std::free(reply);
-            return down;
-        }
-    }
-#endif
+    if (const std::optional<Qt::MouseButtons> down = XServerState::buttonsDown())
+        return *down;
     return QGuiApplication::mouseButtons();
 }
 
