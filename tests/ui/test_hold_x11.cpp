@@ -2,6 +2,7 @@
 // or let go while the left holds ROLL neither begins a hold nor keeps one, so
 // the roll ends with the left's release; and a key's hold ends when another
 // client's grab takes the key's release.
+#include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -9,23 +10,13 @@
 #include "layout/WindowLayout.h"
 #include "ui/Form1Definition.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
+#include <memory>
 #include <utility>
 
 using namespace Form1Definition;
 using namespace WindowLayout;
-
-namespace {
-
-QRect diceRow()
-{
-    return QRect(Dice[0].topLeft, QSize(Die::Side, Die::Side))
-           | QRect(std::end(Dice)[-1].topLeft, QSize(Die::Side, Die::Side));
-}
-
-} // namespace
 
 class TestHoldX11 : public QObject
 {
@@ -39,13 +30,10 @@ private:
     bool m_keyDown = false;
 
     QPoint onScreen(QPoint client) const { return m_origin + client; }
-    QImage dice() const { return m_display.grab(diceRow().translated(m_origin)); }
-    // Beside the caption, where ROLL's face shows its colour.
-    bool rollIsRed() const
-    {
-        return m_display.pixel(onScreen({Roll.geometry.left() + 8, Roll.geometry.center().y()}))
-               == QColor(Roll.color).rgb();
-    }
+    std::unique_ptr<RollOnScreen> m_roll;
+
+    bool rollIsRed() const { return m_roll->rollIsRed(); }
+    bool rollIsOver(QString *why) const { return m_roll->isOver(why); }
 
     // "move roll", "down 1", "up 10", "held" (wait until ROLL shows it is held), "wait 100".
     void play(const QStringList &steps)
@@ -62,41 +50,11 @@ private:
                 m_down.removeAll(word[1].toInt());
             } else if (word[0] == "held") {
                 // The program has had the press: nothing after it is judged on an older picture.
-                QTRY_VERIFY2(!rollIsRed(), "ROLL turns white while held");
+                QTRY_VERIFY2(m_roll->rollIsHeld(), "ROLL turns white while held");
             } else if (word[0] == "wait") {
                 QTest::qWait(word[1].toInt());
             }
         }
-    }
-
-    // ROLL red, and the dice settle and then keep still for 300 ms.
-    bool rollIsOver(QString *why)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!rollIsRed() && clock.elapsed() < 2000)
-            QTest::qWait(20);
-        if (!rollIsRed()) {
-            *why = "ROLL is not red once the last holder is up";
-            return false;
-        }
-        // The slowest die turns once more, 60 ms after the release.
-        QImage before = dice();
-        bool settled = false;
-        while (!settled && clock.elapsed() < 3000) {
-            QTest::qWait(100);
-            const QImage now = dice();
-            settled = now == before;
-            before = now;
-        }
-        clock.restart();
-        while (settled && clock.elapsed() < 300) {
-            QTest::qWait(20);
-            settled = dice() == before;
-        }
-        if (!settled)
-            *why = "the dice keep changing once the last holder is up";
-        return settled;
     }
 
 private slots:
@@ -108,6 +66,7 @@ private slots:
         m_x = new XClient;
         QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE)));
         m_origin = m_x->geometry().topLeft();
+        m_roll = std::make_unique<RollOnScreen>(m_display, m_x->window().toULong(), m_origin);
         QTRY_VERIFY(rollIsRed());
     }
     void cleanup()
@@ -117,6 +76,7 @@ private slots:
         m_down.clear();
         if (std::exchange(m_keyDown, false))
             m_display.keyUp("r");
+        m_roll.reset();
         delete m_x;
         m_x = nullptr;
     }
@@ -161,7 +121,7 @@ private slots:
         m_display.moveTo(onScreen(Dice[0].topLeft + QPoint(Die::Side / 2, Die::Side / 2)));
         m_display.keyDown("r");
         m_keyDown = true;
-        QTRY_VERIFY2(!rollIsRed(), "R holds ROLL");
+        QTRY_VERIFY2(m_roll->rollIsHeld(), "R holds ROLL");
         QVERIFY(XDisplay::grabElsewhere(QRect(0, 0, 40, 40), [this] {
             m_display.keyUp("r");
             m_keyDown = false;
