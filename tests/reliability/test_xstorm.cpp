@@ -5,6 +5,7 @@
 // keep still and ROLL is red; at the end the program is alive and its menu opens.
 //
 // TUMBLEBOX_XSTORM_SEED replays a run; TUMBLEBOX_XSTORM_STEPS makes it longer.
+#include "QuietOpener.h"
 #include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
@@ -35,7 +36,7 @@ class TestXStorm : public QObject
 
 private:
     XDisplay m_display;
-    QTemporaryDir m_bin;
+    QuietOpener m_opener;
     XClient *m_x = nullptr;
     QPoint m_origin;
     QRandomGenerator m_random;
@@ -351,17 +352,10 @@ private slots:
                      : QRandomGenerator::global()->generate64();
         qInfo("X storm seed %llu", m_seed);
         m_random.seed(m_seed);
-        // The logo's clicks hand the page to an opener that does nothing.
-        QFile opener(m_bin.filePath("xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\nexit 0\n");
-        opener.close();
-        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PATH", m_bin.path() + ":" + env.value("PATH"));
+        QVERIFY(m_opener.isReady());
         m_display.moveTo({5, 5});
         m_x = new XClient;
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, env));
+        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, m_opener.environment()));
         m_origin = m_x->geometry().topLeft();
         QTRY_VERIFY(RollOnScreen(m_display, m_x->window().toULong(), m_origin).rollIsRed());
     }

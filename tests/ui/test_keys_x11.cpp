@@ -4,6 +4,7 @@
 // when another window takes the focus, or when the menu opens. Grabs of the
 // window show that the keyboard adds a focus ring only, around the focused
 // element, and that the mouse and the window at start look as they always did.
+#include "QuietOpener.h"
 #include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
@@ -60,7 +61,7 @@ class TestKeysX11 : public QObject
 
 private:
     XDisplay m_display;
-    QTemporaryDir m_bin;
+    QuietOpener m_opener;
     XClient *m_x = nullptr;
     std::unique_ptr<RollOnScreen> m_roll;
     QRect m_window; // on screen
@@ -117,21 +118,14 @@ private slots:
         QVERIFY2(m_display.repeatsKeys(), "the X server repeats held keys");
         QVERIFY2(!XClient::run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"),
                  "a window manager runs on the screen");
-        // The logo's clicks hand the page to an opener that does nothing.
-        QFile opener(m_bin.filePath("xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\nexit 0\n");
-        opener.close();
-        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(m_opener.isReady());
     }
 
     void init()
     {
         m_display.moveTo({5, 5});
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PATH", m_bin.path() + ":" + env.value("PATH"));
         m_x = new XClient;
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, env));
+        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, m_opener.environment()));
         m_window = m_x->geometry();
         m_roll = std::make_unique<RollOnScreen>(m_display, window(), m_window.topLeft());
         QVERIFY2(activate(m_x->window()), "the program's window has the keyboard focus");

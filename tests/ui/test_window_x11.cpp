@@ -1,5 +1,6 @@
 // The running program on a real X screen, driven through the X server.
 #include "Backdrop.h"
+#include "QuietOpener.h"
 #include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
@@ -44,7 +45,7 @@ class TestWindowX11 : public QObject
 private:
     Backdrop m_backdrop;
     XDisplay m_display;
-    QTemporaryDir m_bin;
+    QuietOpener m_opener;
     XClient *m_x = nullptr;
 
     // A pointer action that must change nothing has no condition to wait for:
@@ -67,12 +68,7 @@ private slots:
     {
         QVERIFY(m_display.isOpen());
         QVERIFY(m_backdrop.cover());
-        // A desktop opener that does nothing, should a press on the logo ever count as a click.
-        QFile opener(m_bin.filePath("xdg-open"));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        opener.write("#!/bin/sh\nexit 0\n");
-        opener.close();
-        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(m_opener.isReady());
     }
 
     void init()
@@ -81,9 +77,7 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         XClient::xdotool({"mousemove", QString::number(screen.right()), QString::number(screen.bottom())});
         m_x = new XClient;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PATH", m_bin.path() + ":" + env.value("PATH"));
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, env));
+        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, m_opener.environment()));
     }
     void cleanup()
     {
