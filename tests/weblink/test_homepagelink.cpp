@@ -65,6 +65,17 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A "program/" folder inside dir, which a plain user may reach; empty if it cannot be made.
+QString folderOthersReach(const QTemporaryDir &dir)
+{
+    const QString folder = dir.path() + QStringLiteral("/program/");
+    const bool made = dir.isValid()
+                      && QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                               | QFile::ReadOther | QFile::ExeOther)
+                      && QDir().mkpath(folder);
+    return made ? folder : QString();
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -382,7 +393,6 @@ private slots:
         const QString folder = dir.path() + QStringLiteral("/program/");
         const QString page = folder + QStringLiteral("home.htm");
         const QByteArray olderPage = "<HTML>an older page</HTML>\r\n";
-        QVERIFY(QDir().mkpath(folder));
 
         std::optional<TmpfsMount> disk;
         // So the temporary folder can be removed after a read-only run as a plain user.
@@ -465,13 +475,10 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("Setting owners and acting as another user needs root");
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
-        const QString folder = dir.path() + QStringLiteral("/program/");
+        const QString folder = folderOthersReach(dir);
+        QVERIFY(!folder.isEmpty());
         const QString page = folder + QStringLiteral("home.htm");
         const QByteArray olderPage = "<HTML>an older page</HTML>\r\n";
-        QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(page, olderPage));
         QCOMPARE(::chown(QFile::encodeName(page).constData(), idOf(fileOwner), idOf(fileOwner)), 0);
         QCOMPARE(::chmod(QFile::encodeName(page).constData(), mode_t(fileMode)), 0);
@@ -519,12 +526,9 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("Setting owners and acting as another user needs root");
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
-        const QString folder = dir.path() + QStringLiteral("/program/");
+        const QString folder = folderOthersReach(dir);
+        QVERIFY(!folder.isEmpty());
         const QString page = folder + QStringLiteral("home.htm");
-        QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(page, "<HTML>an older page</HTML>\r\n"));
         QCOMPARE(::chown(QFile::encodeName(page).constData(), UserId, UserGroup), 0);
         const QStringList tree = snapshot(folder);
