@@ -91,17 +91,19 @@ QList<Call> callsOf(const QByteArray &log)
     return calls;
 }
 
-uint16_t u16(const QByteArray &bytes, qsizetype at)
+// A view, not the array: GCC 12 under the sanitizers takes a QByteArray for
+// Qt's one-byte shared empty array and warns of reading past it.
+uint16_t u16(QByteArrayView bytes, qsizetype at)
 {
     uint16_t value;
     std::memcpy(&value, bytes.constData() + at, 2);
     return value;
 }
-int16_t s16(const QByteArray &bytes, qsizetype at)
+int16_t s16(QByteArrayView bytes, qsizetype at)
 {
     return int16_t(u16(bytes, at));
 }
-uint32_t u32(const QByteArray &bytes, qsizetype at)
+uint32_t u32(QByteArrayView bytes, qsizetype at)
 {
     uint32_t value;
     std::memcpy(&value, bytes.constData() + at, 4);
