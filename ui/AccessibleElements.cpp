@@ -5,6 +5,7 @@
 #include "ui/AccessibleButton.h"
 #include "ui/AccessibleDie.h"
 #include "ui/AccessiblePicture.h"
+#include "ui/AccessibleWindow.h"
 #include "ui/Announcer.h"
 #include "ui/AtSpiStates.h"
 #include "ui/BalloonWindow.h"
@@ -87,6 +88,8 @@ QAccessibleInterface *AccessibleElements::create(const QString &, QObject *objec
         return new AccessibleButton(button);
     if (auto *picture = qobject_cast<Picture *>(object))
         return new AccessiblePicture(picture);
+    if (auto *form = qobject_cast<TForm1 *>(object))
+        return new AccessibleWindow(form);
     if (auto *balloon = qobject_cast<BalloonWindow *>(object))
         return new AccessibleBalloon(balloon);
     if (auto *line = qobject_cast<Announcer *>(object))

@@ -25,10 +25,21 @@ if [[ ${1-} != --inside ]]; then
         fi
     }
     trap finish EXIT
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
+    # ORCA_SESSION_DISPLAY=N takes that screen number; otherwise the server picks a free one.
+    if [[ -n ${ORCA_SESSION_DISPLAY:-} ]]; then
+        Xvfb ":$ORCA_SESSION_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        xvfb=$!
+        until xdpyinfo -display ":$ORCA_SESSION_DISPLAY" >/dev/null 2>&1; do
+            kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; exit 1; }
+            sleep 0.05
+        done
+        echo "$ORCA_SESSION_DISPLAY" >"$work/display"
+    else
+        exec 3>"$work/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        xvfb=$!
+        exec 3>&-
+    fi
     for _ in $(seq 200); do
         [[ -s $work/display ]] && break
         kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; exit 1; }
@@ -186,7 +197,7 @@ echo "orca: got ROLL's pressed state as it came and went"
 # The faces told are those the dice show, left to right.
 shown=()
 for place in 1 2 3 4 5; do
-    face=$(grep -aoE "accessible-name for \[check box \| Die $place, $faces(, locked)?\]" "$log" | tail -n1 |
+    face=$(grep -aoE "accessible-name for \[check box \| Die $place, $faces(, (not )?locked)?\]" "$log" | tail -n1 |
         sed -E "s/.*Die $place, ([a-z]+).*/\1/")
     shown+=("$face")
 done
@@ -196,6 +207,59 @@ done
 mark; move_to clear; xdotool click 1
 expect "All dice unlocked."
 [[ $(said_since | wc -l) == 1 ]] || fail "CLEAR was told more than once: $(said_since)"
+
+# The same game again by keyboard alone. Orca echoes each key it sees ("tab",
+# "space"); what the program has Orca say is the rest.
+program_said() { said_since | grep -vE "^(tab|left shift|space|[0-9]|c) ?$" || true; }
+# hear ERE: waits for an utterance matching it whole and keeps it in $line.
+hear() {
+    line=
+    matched() { line=$(said_since | grep -xE -- "$1" | head -n1); [[ -n $line ]]; }
+    until_true 10 matched "$1" || fail "expected Orca to say something matching \"$1\""
+    echo "orca: heard \"$line\""
+}
+# A die that takes the focus tells where it is, what it shows and its lock.
+for place in 1 2; do
+    mark; xdotool key Tab
+    hear "Die $place, $faces, not locked check box not checked\."
+done
+face2=$(sed -E "s/^Die 2, ([a-z]+),.*/\1/" <<<"$line")
+# Its keys are its description, read after it.
+until_true 10 heard "Space, Return or 2 locks it or unlocks it." || fail "the die's keys were not read"
+echo "orca: heard its keys"
+mark; xdotool key space
+expect "Die 2, $face2, locked."
+[[ $(program_said | grep -c "^Die ") == 1 ]] || fail "the lock was told more than once: $(program_said)"
+for place in 3 4 5; do
+    mark; xdotool key Tab
+    hear "Die $place, $faces, not locked check box not checked\."
+done
+mark; xdotool key Tab
+expect "Roll push button."
+
+# Space held on ROLL for a second: the server repeats it, and the faces are told once, at the end.
+mark; xdotool keydown space; sleep 1; xdotool keyup space
+rolled() { program_said | grep -E -- "^Dice: $faces, $face2(, $faces){3}\.$" >/dev/null; }
+until_true 10 rolled || fail "expected the faces after the roll, die 2's kept: $(program_said)"
+[[ $(said_since | grep -c "^space") -gt 1 ]] || fail "the key was not repeated while it was held"
+said=$(program_said)
+[[ $(grep -c "^Dice: " <<<"$said") == 1 ]] || fail "expected the faces told once, got: $said"
+echo "orca: heard \"$(grep "^Dice: " <<<"$said")\" once"
+for detail in 1 0; do
+    tail -n +$((start + 1)) "$log" |
+        grep -aF "object:state-changed:pressed for [push button | Roll] in [application | Tumblebox] ($detail, 0," >/dev/null ||
+        fail "Orca got no event for ROLL's pressed state turning $detail under the key"
+done
+
+# A number locks the die at that place, wherever the focus is; C unlocks all.
+mark; xdotool key 3
+hear "Die 3, $faces, locked\."
+mark; xdotool key c
+expect "All dice unlocked."
+[[ $(program_said | wc -l) == 1 ]] || fail "C was told more than once: $(program_said)"
+# The focus stayed on ROLL: back from it, the rightmost die.
+mark; xdotool key shift+Tab
+hear "Die 5, $faces, not locked check box not checked\."
 
 # The help box, from the disc's menu, which opens at the pointer with Help as
 # its first entry.
