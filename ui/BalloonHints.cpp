@@ -2,8 +2,8 @@
 
 #include "base/Scheduler.h"
 #include "ui/BalloonWindow.h"
+#include "ui/Hold.h"
 
-#include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -20,13 +20,10 @@ BalloonHints::BalloonHints(QWidget *owner)
         hideHint();
         m_active = false;
     });
-    qApp->installEventFilter(this);
+    Hold::watchInput(this, [this](QObject *watched, QEvent *event) { return see(watched, event); });
 }
 
-BalloonHints::~BalloonHints()
-{
-    qApp->removeEventFilter(this);
-}
+BalloonHints::~BalloonHints() = default;
 
 bool BalloonHints::isShowing() const
 {
@@ -39,7 +36,7 @@ bool BalloonHints::holds(const QObject *widget) const
            && (widget == m_control || static_cast<const QWidget *>(widget)->isAncestorOf(m_control));
 }
 
-bool BalloonHints::eventFilter(QObject *watched, QEvent *event)
+bool BalloonHints::see(QObject *watched, QEvent *event)
 {
     // The window objects see the same mouse events before their widgets do.
     if (!watched->isWidgetType())
@@ -72,12 +69,9 @@ bool BalloonHints::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         cancel();
         break;
-    case QEvent::Hide:
-    case QEvent::WindowBlocked:
-        if (holds(widget))
-            cancel();
-        break;
     default:
+        if (m_control && Hold::takesAway(watched, event, m_control))
+            cancel();
         break;
     }
     return false;

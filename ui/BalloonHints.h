@@ -13,8 +13,9 @@ class QWidget;
 
 // The application's hint settings: once made, every widget's toolTip shows
 // as a yellow balloon with the timing below, in place of Qt's own tip. It
-// watches the pointer application-wide, since Qt sends no tooltip events to
-// inactive windows and its short pause cannot be set.
+// watches the pointer application-wide, through the hold's input filter,
+// since Qt sends no tooltip events to inactive windows and its short pause
+// cannot be set.
 class BalloonHints : public QObject
 {
     Q_OBJECT
@@ -30,10 +31,8 @@ public:
     BalloonWindow *balloon() const { return m_balloon; }
     bool isShowing() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    bool see(QObject *watched, QEvent *event);
     void pointerOver(QWidget *widget, QPoint local, QPoint global);
     void pointerLeft(QWidget *widget);
     void cancel();

@@ -1,8 +1,8 @@
 #include "ui/ImageForm.h"
 
 #include "assets/BuiltInPicture.h"
+#include "ui/Hold.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -14,7 +14,14 @@
 
 ImageForm::ImageForm(QWidget *parent)
     : QWidget(parent)
+    , m_menuWait(new Hold(this))
+    , m_drag(new Hold(this))
 {
+    connect(m_drag, &Hold::ended, this, [this] { m_dragging = false; });
+    connect(m_menuWait, &Hold::ended, this, [this](Hold::End how) {
+        if (how == Hold::End::Released)
+            menuReleased();
+    });
 }
 
 void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const QImage &doubleSize)
@@ -71,15 +78,15 @@ void ImageForm::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_pressed = true;
     m_dragging = false;
     m_pressGlobal = event->globalPosition().toPoint();
     m_windowAtPress = window()->pos();
+    m_drag->press(Hold::LeftButton);
 }
 
 void ImageForm::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_pressed)
+    if (!m_drag->isHeld())
         return;
     // Local positions shift under a moving window; only global ones are steady.
     const QPoint travel = event->globalPosition().toPoint() - m_pressGlobal;
@@ -91,7 +98,7 @@ void ImageForm::mouseMoveEvent(QMouseEvent *event)
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && handle) {
             // Only the compositor may place a window there, and it may swallow the release.
             handle->startSystemMove();
-            m_pressed = m_dragging = false;
+            m_drag->takeAway();
             return;
         }
     }
@@ -104,7 +111,7 @@ void ImageForm::mouseReleaseEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_pressed = m_dragging = false;
+    m_drag->release(Hold::LeftButton);
 }
 
 void ImageForm::contextMenuEvent(QContextMenuEvent *event)
@@ -113,56 +120,28 @@ void ImageForm::contextMenuEvent(QContextMenuEvent *event)
         return;
     // The menu shows when the right button comes up, as on the desktop the
     // program was made for. So a right press on ROLL rolls for as long as it
-    // is held, and no hold is cut short by a menu taking the pointer.
+    // is held, and no hold is cut short by a menu taking the pointer. Qt's own
+    // state here: it has just had the press, and a quick click's release is
+    // still on its way, which the window system's state would say is over.
     if (event->reason() == QContextMenuEvent::Mouse && (QGuiApplication::mouseButtons() & Qt::RightButton)) {
-        waitForMenuRelease(true);
+        m_menuWait->press(Hold::RightButton);
         return;
     }
     m_popupMenu->popup(event->globalPos());
 }
 
-void ImageForm::waitForMenuRelease(bool on)
+void ImageForm::menuReleased()
 {
-    if (on == m_menuAsked)
+    // Found up without its release seen: the release went to someone else.
+    if (!m_menuWait->releasedAt())
         return;
-    m_menuAsked = on;
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-bool ImageForm::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
-            waitForMenuRelease(false);
-            const QPoint at = mouse->globalPosition().toPoint();
-            // After the release has reached its widget; let go off the disc, it opens nothing.
-            QMetaObject::invokeMethod(
-                this,
-                [this, at] {
-                    if (m_popupMenu && window()->isVisible() && shape().contains(mapFromGlobal(at)))
-                        m_popupMenu->popup(at);
-                },
-                Qt::QueuedConnection);
-        } else if (!(mouse->buttons() & Qt::RightButton)) {
-            waitForMenuRelease(false); // its release went to someone else
-        }
-        break;
-    }
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-        if (watched == window())
-            waitForMenuRelease(false);
-        break;
-    default:
-        break;
-    }
-    return false;
+    const QPoint at = *m_menuWait->releasedAt();
+    // After the release has reached its widget; let go off the disc, it opens nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this, at] {
+            if (m_popupMenu && window()->isVisible() && shape().contains(mapFromGlobal(at)))
+                m_popupMenu->popup(at);
+        },
+        Qt::QueuedConnection);
 }

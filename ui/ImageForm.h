@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QWidget>
 
+class Hold;
 class QMenu;
 
 // The window's background: paints the skin picture, cuts the top-level window
@@ -40,20 +41,19 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Pixels in one copy; the raster engine starts its threads at about 6,000.
     static constexpr int PaintBandArea = 4096;
     void setSkin(const SkinPicture &skin);
-    void waitForMenuRelease(bool on);
+    void menuReleased();
 
     SkinPicture m_skin;
     QMenu *m_popupMenu = nullptr;
-    bool m_menuAsked = false; // a right press asked for the menu; its release opens it
+    Hold *m_menuWait; // a right press asked for the menu; its release opens it
     int m_dragTolerance = 0;
 
-    bool m_pressed = false;
+    Hold *m_drag; // the left button, pressed on the picture
     bool m_dragging = false;
     QPoint m_pressGlobal;
     QPoint m_windowAtPress;

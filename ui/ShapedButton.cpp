@@ -2,36 +2,42 @@
 
 #include "assets/LetteringAtlas.h"
 #include "ui/CaptionLettering.h"
+#include "ui/Hold.h"
 
-#include <QApplication>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
-
-namespace {
-
-QPainterPath outline(const QRectF &rect)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, ShapedButton::CornerSize / 2.0, ShapedButton::CornerSize / 2.0);
-    return path;
-}
-
-} // namespace
+#include <utility>
 
 ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
+    , m_hold(new Hold(this))
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click never takes the focus.
+    setFocusPolicy(Qt::TabFocus);
+    connect(m_hold, &Hold::ended, this, [this](Hold::End how) {
+        if (how == Hold::End::TakenAway)
+            m_leftArmed = m_spaceArmed = false;
+        emit mouseUp();
+    });
 }
 
-ShapedButton::~ShapedButton()
+ShapedButton::~ShapedButton() = default;
+
+QPainterPath ShapedButton::outline(const QRectF &rect)
 {
-    watchForLostRelease(false);
+    QPainterPath path;
+    path.addRoundedRect(rect, CornerSize / 2.0, CornerSize / 2.0);
+    return path;
+}
+
+bool ShapedButton::isHeld() const
+{
+    return m_hold->isHeld();
 }
 
 void ShapedButton::setCaption(const QString &caption)
@@ -106,113 +112,79 @@ void ShapedButton::drawCaption(QPainter &painter)
 
 void ShapedButton::mousePressEvent(QMouseEvent *event)
 {
-    releaseLostButtons(event->buttons());
     press(event->button());
 }
 
 void ShapedButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double-click is a press like any other here.
-    releaseLostButtons(event->buttons());
     press(event->button());
 }
 
 void ShapedButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool leftClick = event->button() == Qt::LeftButton && (m_held & Qt::LeftButton)
+    const bool leftClick = event->button() == Qt::LeftButton && std::exchange(m_leftArmed, false)
                            && shape().contains(event->position().toPoint());
-    release(event->button());
+    m_hold->release(Hold::holderOf(event->button()));
     if (leftClick)
         emit clicked();
 }
 
+void ShapedButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        // The key's own repeats are no new presses.
+        if (!event->isAutoRepeat()) {
+            m_spaceArmed = true;
+            if (m_hold->press(Hold::Key))
+                emit mouseDown(Qt::NoButton);
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        break;
+    default:
+        event->ignore();
+    }
+}
+
+void ShapedButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space) {
+        event->ignore();
+        return;
+    }
+    if (event->isAutoRepeat())
+        return;
+    const bool spaceClick = std::exchange(m_spaceArmed, false) && (m_hold->holders() & Hold::Key);
+    m_hold->release(Hold::Key);
+    if (spaceClick)
+        emit clicked();
+}
+
+// Through the hold, so a click while a button holds ROLL leaves that hold alone.
 void ShapedButton::click()
 {
-    emit mouseDown(Qt::LeftButton);
-    emit mouseUp(Qt::LeftButton);
+    if (m_hold->press(Hold::Key))
+        emit mouseDown(Qt::NoButton);
+    m_hold->release(Hold::Key);
     emit clicked();
 }
 
 void ShapedButton::press(Qt::MouseButton button)
 {
-    m_held |= button;
-    watchForLostRelease(true);
-    emit mouseDown(button);
-}
-
-void ShapedButton::release(Qt::MouseButton button)
-{
-    if (!(m_held & button))
-        return;
-    m_held &= ~button;
-    if (m_held != Qt::NoButton)
-        return;
-    watchForLostRelease(false);
-    emit mouseUp(button);
-}
-
-// A button whose release went elsewhere is up by the next event that says so.
-void ShapedButton::releaseLostButtons(Qt::MouseButtons down)
-{
-    const Qt::MouseButtons lost = m_held & ~down;
-    for (Qt::MouseButton button :
-         {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
-        if (lost & button)
-            release(button);
-    }
-}
-
-void ShapedButton::endHold()
-{
-    const bool held = m_held != Qt::NoButton;
-    m_held = Qt::NoButton;
-    watchForLostRelease(false);
-    if (held)
-        emit mouseUp(Qt::NoButton);
-}
-
-void ShapedButton::watchForLostRelease(bool on)
-{
-    if (on == m_watching)
-        return;
-    m_watching = on;
-    if (on)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
-bool ShapedButton::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-        if (watched != this && watched->isWidgetType()) {
-            releaseLostButtons(static_cast<QMouseEvent *>(event)->buttons());
-        } else if (watched->isWindowType()) {
-            // The window sees even the events the toolkit then hands to no widget, such as
-            // the release after a press that came while another button was down elsewhere.
-            // Looked at once the widget has had its turn.
-            QMetaObject::invokeMethod(
-                this, [this] { releaseLostButtons(QGuiApplication::mouseButtons()); }, Qt::QueuedConnection);
-        }
-        break;
-    // Whatever takes the pointer takes the release with it: a menu or any other
-    // popup opening, a modal box, the window going inactive or away. The hold
-    // ends there rather than wait for a release that may never come here.
-    case QEvent::Show:
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->windowType() == Qt::Popup)
-            endHold();
-        break;
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-        if (watched == window() || watched == this)
-            endHold();
-        break;
-    default:
-        break;
-    }
-    return false;
+    const Hold::Holder holder = Hold::holderOf(button);
+    if (holder == Hold::None)
+        return; // taken, so nothing beneath sees it either; it holds nothing
+    if (button == Qt::LeftButton)
+        m_leftArmed = true;
+    if (m_hold->press(holder))
+        emit mouseDown(button);
 }

@@ -4,10 +4,13 @@
 #include <QImage>
 #include <QWidget>
 
+class Hold;
 class QPainter;
+class QPainterPath;
 
-// A flat button cut to a rounded rectangle. It reports every button's press
-// and the end of the hold, and a left click.
+// A flat button cut to a rounded rectangle. It reports the start and the end
+// of its hold (by the left, right or middle button, or by Space while it has
+// the focus) and a click: a left click, Space let go, Return.
 class ShapedButton : public QWidget
 {
     Q_OBJECT
@@ -27,14 +30,18 @@ public:
 
     // The button's outline in its own coordinates; painting and hit-testing share it.
     QRegion shape() const;
-    bool isHeld() const { return m_held != Qt::NoButton; }
-    // A quick left click, as a screen reader's press makes it: down, up, clicked.
+    // The outline drawn in rect: the button's own, and its focus ring's.
+    static QPainterPath outline(const QRectF &rect);
+    Hold *hold() const { return m_hold; }
+    bool isHeld() const;
+    // A quick click, as a screen reader's press or Return makes it: down, up, clicked.
     void click();
 
 signals:
+    // The hold began: with this button, or Qt::NoButton for a key.
     void mouseDown(Qt::MouseButton button);
-    // The last held button is up, however that came about.
-    void mouseUp(Qt::MouseButton button);
+    // The hold is over, however that came about.
+    void mouseUp();
     void clicked();
 
 protected:
@@ -44,20 +51,19 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void press(Qt::MouseButton button);
-    void release(Qt::MouseButton button);
-    void releaseLostButtons(Qt::MouseButtons down);
-    void endHold();
-    void watchForLostRelease(bool on);
     void drawCaption(QPainter &painter);
 
     QString m_caption;
     QColor m_color = Qt::lightGray;
-    Qt::MouseButtons m_held = Qt::NoButton;
-    bool m_watching = false;
+    Hold *m_hold;
+    // What a release may click with: pressed here and not taken away since.
+    bool m_leftArmed = false;
+    bool m_spaceArmed = false;
     // The caption from the skin's lettering, kept for the ink and scale it was drawn for.
     QImage m_lettered;
     QRgb m_letteredInk = 0;

@@ -1,0 +1,305 @@
+#include "ui/Hold.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QList>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+#if QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
+namespace {
+
+Hold::Holders holdersOf(Qt::MouseButtons buttons)
+{
+    Hold::Holders holders;
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (buttons & button)
+            holders |= Hold::holderOf(button);
+    }
+    return holders;
+}
+
+} // namespace
+
+// The application's one input filter. Installed with the first hold or
+// listener; it only looks at events, and asks the window system nothing
+// unless a hold is on.
+class Hold::Watch : public QObject
+{
+public:
+    Watch()
+        : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    QList<QPointer<Hold>> held; // the holds now on
+
+    struct Listener
+    {
+        QPointer<QObject> listener;
+        std::function<bool(QObject *, QEvent *)> see;
+    };
+    std::vector<Listener> listeners;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        bool eaten = false;
+        for (auto each = listeners.begin(); each != listeners.end();) {
+            if (!each->listener) {
+                each = listeners.erase(each);
+                continue;
+            }
+            eaten = each->see(watched, event) || eaten;
+            ++each;
+        }
+        if (!held.isEmpty())
+            judge(watched, event);
+        return eaten;
+    }
+
+private:
+    void judge(QObject *watched, QEvent *event)
+    {
+        // A hold's end may end or begin others; each is judged as it was when the event came.
+        const QList<QPointer<Hold>> now = held;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            for (Hold *hold : now) {
+                if (hold)
+                    hold->seeMouse(watched, event);
+            }
+            // The window sees even the events the toolkit then hands to no
+            // widget, such as the release after a press that came while another
+            // button was down elsewhere. Looked at once the widgets have had theirs.
+            if (watched->isWindowType())
+                askWindowSystem();
+            break;
+        case QEvent::FocusOut:
+            for (Hold *hold : now) {
+                if (hold && hold->m_element == watched && (hold->m_holders & Key)) {
+                    hold->m_holders &= ~Key;
+                    if (!hold->isHeld())
+                        hold->end(End::TakenAway);
+                }
+            }
+            break;
+        default:
+            for (Hold *hold : now) {
+                if (hold && takesAway(watched, event, hold->m_element))
+                    hold->takeAway();
+            }
+            break;
+        }
+    }
+
+    bool mouseHeld() const
+    {
+        for (const Hold *hold : held) {
+            if (hold && (hold->m_holders & MouseButtons))
+                return true;
+        }
+        return false;
+    }
+
+    // Qt 6.4 keeps a button down in its own state when its release was lost,
+    // as when a popup's grab ends; so the window system is asked. Its answer
+    // runs ahead of the events still on their way: a release it has already
+    // sent is handled by the next turn of the event loop, and only what is
+    // still held then, and still up, was lost.
+    void askWindowSystem()
+    {
+        if (m_asking || !mouseHeld())
+            return;
+        m_asking = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_asking = false;
+                const Holders first = holdersOf(buttonsDown());
+                if (!mouseHeld() || lost(first) == None)
+                    return;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, first] {
+                        const Holders upTwice = ~first & ~holdersOf(buttonsDown());
+                        const QList<QPointer<Hold>> now = held;
+                        for (Hold *hold : now) {
+                            if (hold)
+                                hold->letGoOf(hold->m_holders & MouseButtons & upTwice);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    }
+
+    Holders lost(Holders down) const
+    {
+        Holders up;
+        for (const Hold *hold : held) {
+            if (hold)
+                up |= hold->m_holders & MouseButtons & ~down;
+        }
+        return up;
+    }
+
+    bool m_asking = false;
+};
+
+Hold::Watch &Hold::watch()
+{
+    // One per application object; a test may make several in turn.
+    static QPointer<Watch> watch;
+    if (!watch)
+        watch = new Watch;
+    return *watch;
+}
+
+Hold::Hold(QWidget *element)
+    : QObject(element)
+    , m_element(element)
+{
+    watch();
+}
+
+Hold::~Hold()
+{
+    watch().held.removeAll(this);
+}
+
+Hold::Holder Hold::holderOf(Qt::MouseButton button)
+{
+    // Qt 6.4 reports no button down at the left release while button 10 is
+    // held, and never delivers button 10's release: a side button that held
+    // would hold for good. Only the three buttons of the game hold.
+    switch (button) {
+    case Qt::LeftButton:
+        return LeftButton;
+    case Qt::RightButton:
+        return RightButton;
+    case Qt::MiddleButton:
+        return MiddleButton;
+    default:
+        return None;
+    }
+}
+
+bool Hold::press(Holder holder)
+{
+    if (holder == None || (m_holders & holder))
+        return false;
+    const bool begins = !isHeld();
+    m_holders |= holder;
+    if (!begins)
+        return false;
+    m_releasedAt.reset();
+    watch().held.append(this);
+    emit began();
+    return true;
+}
+
+void Hold::release(Holder holder)
+{
+    letGoOf(holder);
+}
+
+void Hold::letGoOf(Holders up)
+{
+    if (!(m_holders & up))
+        return;
+    m_holders &= ~up;
+    if (!isHeld())
+        end(End::Released);
+}
+
+void Hold::takeAway()
+{
+    if (!isHeld())
+        return;
+    m_holders = None;
+    end(End::TakenAway);
+}
+
+void Hold::end(End how)
+{
+    watch().held.removeAll(this);
+    emit ended(how);
+}
+
+void Hold::seeMouse(QObject *, const QEvent *event)
+{
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    // A button whose release went elsewhere is up by the next event that says so.
+    Holders up = m_holders & MouseButtons & ~holdersOf(mouse->buttons());
+    if (event->type() == QEvent::MouseButtonRelease)
+        up |= m_holders & holderOf(mouse->button());
+    if (up == None)
+        return;
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_releasedAt = mouse->globalPosition().toPoint();
+    letGoOf(up);
+}
+
+bool Hold::takesAway(const QObject *watched, const QEvent *event, const QWidget *from)
+{
+    if (!watched->isWidgetType() || !from)
+        return false;
+    const auto *widget = static_cast<const QWidget *>(watched);
+    switch (event->type()) {
+    // Whatever takes the pointer takes the release with it: a menu or any
+    // other popup opening, a modal box, the window going inactive or away.
+    // The hold ends there rather than wait for a release that may never come.
+    case QEvent::Show:
+        return widget->windowType() == Qt::Popup;
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        return widget == from || widget->isAncestorOf(from);
+    default:
+        return false;
+    }
+}
+
+Qt::MouseButtons Hold::buttonsDown()
+{
+#if QT_CONFIG(xcb)
+    // The offscreen platform answers for X11 too, without a connection.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        xcb_query_pointer_reply_t *reply
+            = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+        if (reply) {
+            Qt::MouseButtons down;
+            if (reply->mask & XCB_BUTTON_MASK_1)
+                down |= Qt::LeftButton;
+            if (reply->mask & XCB_BUTTON_MASK_2)
+                down |= Qt::MiddleButton;
+            if (reply->mask & XCB_BUTTON_MASK_3)
+                down |= Qt::RightButton;
+            std::free(reply);
+            return down;
+        }
+    }
+#endif
+    return QGuiApplication::mouseButtons();
+}
+
+void Hold::watchInput(QObject *listener, std::function<bool(QObject *, QEvent *)> see)
+{
+    watch().listeners.push_back({listener, std::move(see)});
+}

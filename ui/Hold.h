@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+class QEvent;
+class QWidget;
+
+// One element held down: ROLL, the window's drag, the wait for the right
+// release that opens the menu. It begins at its first holder's press and ends
+// at its last holder's release, or when something takes it away: a popup
+// showing, a modal box, the element's window going inactive or away, and for
+// a key on the focused element, the focus leaving it.
+//
+// Behind every hold is the application's one input filter, which also hands
+// the input it sees to the balloon hints.
+class Hold : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Holder : unsigned {
+        None = 0,
+        LeftButton = 0x1,
+        RightButton = 0x2,
+        MiddleButton = 0x4,
+        MouseButtons = LeftButton | RightButton | MiddleButton,
+        Key = 0x10,       // a key on the focused element: gone when the focus leaves it
+        WindowKey = 0x20, // a key anywhere in the element's window
+    };
+    Q_DECLARE_FLAGS(Holders, Holder)
+    enum class End {
+        Released,  // the last holder let go, or was found up
+        TakenAway, // by a popup, a box, the window's loss
+    };
+
+    explicit Hold(QWidget *element);
+    ~Hold() override;
+
+    // Only the left, right and middle buttons hold; any other is None.
+    static Holder holderOf(Qt::MouseButton button);
+
+    // True when this press began the hold.
+    bool press(Holder holder);
+    void release(Holder holder);
+    void takeAway();
+
+    bool isHeld() const { return m_holders != None; }
+    Holders holders() const { return m_holders; }
+    // Where the pointer was at the mouse release that let this hold go; none
+    // when it ended otherwise.
+    std::optional<QPoint> releasedAt() const { return m_releasedAt; }
+
+    // The rule for what takes the pointer and keyboard from an element, as
+    // the filter sees each event go by.
+    static bool takesAway(const QObject *watched, const QEvent *event, const QWidget *from);
+
+    // The buttons the window system itself counts as down: on X11 the server's
+    // pointer state, which a release lost on its way through Qt cannot leave stale.
+    static Qt::MouseButtons buttonsDown();
+
+    // Every input event of the application passes see() first, for as long as
+    // listener lives; true eats the event.
+    static void watchInput(QObject *listener, std::function<bool(QObject *, QEvent *)> see);
+
+signals:
+    void began();
+    void ended(Hold::End how);
+
+private:
+    class Watch;
+    static Watch &watch();
+    void end(End how);
+    void seeMouse(QObject *watched, const QEvent *event);
+    void letGoOf(Holders up);
+
+    QWidget *m_element;
+    Holders m_holders = None;
+    std::optional<QPoint> m_releasedAt;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Hold::Holders)
