@@ -4,6 +4,7 @@
 #include "dice/DiceRandom.h"
 #include "dice/DieFaces.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,7 +15,7 @@ Die::Die(QWidget *parent)
 {
     DiceRandom::seedFromClock();
     setFixedSize(Side, Side);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     // Every pixel is painted from an opaque pixmap, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -107,4 +108,17 @@ void Die::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     else if (event->button() != Qt::LeftButton)
         event->ignore();
+}
+
+void Die::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        || (event->modifiers() & ~Qt::KeypadModifier)) {
+        event->ignore();
+        return;
+    }
+    // A held key's repeats are no new clicks.
+    if (!event->isAutoRepeat())
+        emit clicked();
 }

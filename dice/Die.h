@@ -13,6 +13,8 @@ class OneShotTimer;
 // The die control: a 66 x 66 square showing one face. While Rotate is on it
 // tumbles on a ticker of its own; the ticker exists only while the die rolls
 // or settles. Tag is free for the owner (the main window keeps the lock there).
+// Tab reaches it, a click never gives it the focus, and Space or Return on it
+// is a click.
 class Die : public QWidget
 {
     Q_OBJECT
@@ -62,6 +64,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void tick();

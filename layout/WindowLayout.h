@@ -47,6 +47,8 @@ inline constexpr const char *LogoName = "Tumblebox home page"; // what a screen 
 
 inline constexpr QRect BannerRect{65, 79, 334, 84};
 inline constexpr QRect LogoRect{151, 277, 155, 151};
+// The round emblem the logo's picture holds, about its centre, black around it.
+inline constexpr int LogoEmblemSide = 144;
 
 // The dice, left to right on screen (by name 1, 2, 5, 4, 3), each this big.
 inline constexpr int DieSide = 66;

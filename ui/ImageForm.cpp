@@ -1,6 +1,7 @@
 #include "ui/ImageForm.h"
 
 #include "assets/BuiltInPicture.h"
+#include "ui/FocusRing.h"
 #include "ui/Hold.h"
 
 #include <QContextMenuEvent>
@@ -56,6 +57,14 @@ void ImageForm::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    paintPicture(painter, event->rect() & rect());
+    // The focused element's ring, on the disc around it.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FocusRing::paint(painter, this);
+}
+
+void ImageForm::paintPicture(QPainter &painter, const QRect &dirty)
+{
     const qreal ratio = devicePixelRatioF();
     const QPixmap picture = pixmap(ratio);
     if (ratio != 1) {
@@ -64,7 +73,6 @@ void ImageForm::paintEvent(QPaintEvent *event)
     }
     // In bands: the raster engine hands a large copy to a pool of threads,
     // which costs more to start than the copy itself.
-    const QRect dirty = event->rect() & rect();
     const int rows = qMax(1, PaintBandArea / qMax(1, dirty.width()));
     for (int top = dirty.top(); top <= dirty.bottom(); top += rows) {
         const QRect band(dirty.left(), top, dirty.width(), qMin(rows, dirty.bottom() + 1 - top));
@@ -116,7 +124,8 @@ void ImageForm::mouseReleaseEvent(QMouseEvent *event)
 
 void ImageForm::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!m_popupMenu)
+    // The window's keys open the menu at the focused element.
+    if (!m_popupMenu || event->reason() == QContextMenuEvent::Keyboard)
         return;
     // The menu shows when the right button comes up, as on the desktop the
     // program was made for. So a right press on ROLL rolls for as long as it

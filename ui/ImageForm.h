@@ -8,6 +8,7 @@
 
 class Hold;
 class QMenu;
+class QPainter;
 
 // The window's background: paints the skin picture, cuts the top-level window
 // to the picture's non-transparent pixels, sizes it to the picture and lets the
@@ -46,6 +47,7 @@ private:
     // Pixels in one copy; the raster engine starts its threads at about 6,000.
     static constexpr int PaintBandArea = 4096;
     void setSkin(const SkinPicture &skin);
+    void paintPicture(QPainter &painter, const QRect &dirty);
     void menuReleased();
 
     SkinPicture m_skin;

@@ -1,6 +1,9 @@
 #include "ui/Picture.h"
 
+#include "ui/FocusRing.h"
+
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,6 +48,8 @@ void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, pixmap(devicePixelRatioF()));
+    // The logo's ring lies on the picture itself, around its round emblem.
+    FocusRing::paint(painter, this);
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)
@@ -61,4 +66,16 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
 void Picture::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
+}
+
+void Picture::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!isClickable() || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+        || (event->modifiers() & ~Qt::KeypadModifier)) {
+        event->ignore();
+        return;
+    }
+    if (!event->isAutoRepeat())
+        emit clicked();
 }

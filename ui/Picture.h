@@ -41,6 +41,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Space or Return on a clickable picture is a click.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setSkin(const SkinPicture &skin, Drawing drawing);

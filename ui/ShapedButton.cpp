@@ -19,6 +19,8 @@ ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
 {
     // Tab reaches it; a click never takes the focus.
     setFocusPolicy(Qt::TabFocus);
+    // Whoever began the hold, a button here or a key anywhere in the window.
+    connect(m_hold, &Hold::began, this, [this] { emit mouseDown(m_pressing); });
     connect(m_hold, &Hold::ended, this, [this](Hold::End how) {
         if (how == Hold::End::TakenAway)
             m_leftArmed = m_spaceArmed = false;
@@ -141,8 +143,7 @@ void ShapedButton::keyPressEvent(QKeyEvent *event)
         // The key's own repeats are no new presses.
         if (!event->isAutoRepeat()) {
             m_spaceArmed = true;
-            if (m_hold->press(Hold::Key))
-                emit mouseDown(Qt::NoButton);
+            m_hold->press(Hold::Key);
         }
         break;
     case Qt::Key_Return:
@@ -163,17 +164,23 @@ void ShapedButton::keyReleaseEvent(QKeyEvent *event)
     }
     if (event->isAutoRepeat())
         return;
-    const bool spaceClick = std::exchange(m_spaceArmed, false) && (m_hold->holders() & Hold::Key);
+    const bool spaceClick = std::exchange(m_spaceArmed, false);
     m_hold->release(Hold::Key);
     if (spaceClick)
         emit clicked();
 }
 
+void ShapedButton::focusOutEvent(QFocusEvent *event)
+{
+    // Space's release goes elsewhere now; the hold has let go of the key.
+    m_spaceArmed = false;
+    QWidget::focusOutEvent(event);
+}
+
 // Through the hold, so a click while a button holds ROLL leaves that hold alone.
 void ShapedButton::click()
 {
-    if (m_hold->press(Hold::Key))
-        emit mouseDown(Qt::NoButton);
+    m_hold->press(Hold::Key);
     m_hold->release(Hold::Key);
     emit clicked();
 }
@@ -185,6 +192,7 @@ void ShapedButton::press(Qt::MouseButton button)
         return; // taken, so nothing beneath sees it either; it holds nothing
     if (button == Qt::LeftButton)
         m_leftArmed = true;
-    if (m_hold->press(holder))
-        emit mouseDown(button);
+    m_pressing = button;
+    m_hold->press(holder);
+    m_pressing = Qt::NoButton;
 }

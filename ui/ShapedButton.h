@@ -53,6 +53,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void press(Qt::MouseButton button);
@@ -61,6 +62,7 @@ private:
     QString m_caption;
     QColor m_color = Qt::lightGray;
     Hold *m_hold;
+    Qt::MouseButton m_pressing = Qt::NoButton; // the button whose press is being handled
     // What a release may click with: pressed here and not taken away since.
     bool m_leftArmed = false;
     bool m_spaceArmed = false;

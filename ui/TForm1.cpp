@@ -5,10 +5,12 @@
 #include "ui/AccessibleElements.h"
 #include "ui/AfterFirstFrame.h"
 #include "ui/BalloonHints.h"
+#include "ui/FocusRing.h"
 #include "ui/Fonts.h"
 #include "ui/Form1Definition.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HelpBox.h"
+#include "ui/Hold.h"
 #include "ui/ImageForm.h"
 #include "ui/Picture.h"
 #include "ui/PopupMenu.h"
@@ -19,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPixmapCache>
 #include <QScreen>
@@ -122,6 +125,74 @@ void TForm1::createElements()
     // Every hint of the application shows as a balloon from here on.
     RzBalloonHints1 = new BalloonHints(this);
     AccessibleElements::narrate(this);
+    setUpKeyboard();
+}
+
+void TForm1::setUpKeyboard()
+{
+    Image1->setFocusPolicy(Qt::TabFocus);
+    // Screen order: the dice left to right, ROLL, the logo, CLEAR.
+    QList<QWidget *> order;
+    for (const DieDefinition &definition : Dice)
+        order << this->*definition.element;
+    order << fcShapeBtn1 << Image1 << fcShapeBtn2;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The window keeps the focus itself until a key moves it: Qt would hand
+    // it to the first die when the window activates, and the first Tab would
+    // then skip that die.
+    setFocus(Qt::OtherFocusReason);
+    FocusRing::follow(this);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key's repeats begin nothing again.
+    const bool again = event->isAutoRepeat();
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && shift)) {
+        if (!again)
+            openMenuAtFocus();
+    } else if (key >= Qt::Key_1 && key <= Qt::Key_5 && !shift) {
+        // By place on screen, as a screen reader counts them: 1 is the leftmost.
+        if (!again)
+            (this->*Dice[key - Qt::Key_1].element)->click();
+    } else if (key == Qt::Key_R) {
+        if (!again)
+            fcShapeBtn1->hold()->press(Hold::WindowKey);
+    } else if (key == Qt::Key_C) {
+        if (!again)
+            fcShapeBtn2->click();
+    } else if (key == Qt::Key_F1 && !shift) {
+        if (!again)
+            Help2Click();
+    } else if (key == Qt::Key_Escape) {
+        // The menu and the help box close themselves, and a balloon goes at any key.
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_R && !event->isAutoRepeat())
+        fcShapeBtn1->hold()->release(Hold::WindowKey);
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+void TForm1::openMenuAtFocus()
+{
+    QWidget *at = focusWidget();
+    if (!at || at == this || at->window() != this)
+        at = fcImageForm1; // the disc
+    PopupMenu1->popup(at->mapToGlobal(at->rect().center()));
 }
 
 void TForm1::fcShapeBtn1MouseDown()

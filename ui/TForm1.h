@@ -60,9 +60,14 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The keys of the whole window; the focused element's own Space and Return are its.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void createElements();
+    void setUpKeyboard();
+    void openMenuAtFocus();
     void toggleLock(Die *die);
     void giveIcon();
 

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(doubled.count(), 1);
     }
 
-    void handPointerAndNoFocus()
+    void handPointerAndNoFocusByClick()
     {
         Die die;
         // The hand comes from the desktop's cursor theme, read only once the pointer is over a die.
@@ -145,7 +145,8 @@ private slots:
         QEnterEvent enter(QPointF(30, 30), QPointF(30, 30), QPointF(30, 30));
         QCoreApplication::sendEvent(&die, &enter);
         QCOMPARE(die.cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(die.focusPolicy(), Qt::NoFocus);
+        // Tab reaches it; a click never gives it the focus.
+        QCOMPARE(die.focusPolicy(), Qt::TabFocus);
     }
 };
 

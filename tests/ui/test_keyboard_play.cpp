@@ -1,0 +1,479 @@
+// The whole game by keyboard on the real main window, on virtual time: which
+// key does what, the focus order and its mark, and ROLL held by a key through
+// the same hold as a mouse button.
+#include "VirtualTimeWindow.h"
+
+#include "dice/DiceRandom.h"
+#include "dice/Die.h"
+#include "ui/Form1Definition.h"
+#include "ui/HelpBox.h"
+#include "ui/ImageForm.h"
+#include "ui/Picture.h"
+#include "ui/ShapedButton.h"
+#include "ui/TForm1.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+Q_DECLARE_METATYPE(Qt::Key)
+
+namespace {
+
+// The page link's opener, so the logo's key opens nothing.
+class Opener : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &) {}
+};
+
+QStringList namesOf(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *w : widgets)
+        names << w->objectName();
+    return names;
+}
+
+} // namespace
+
+class TestKeyboardPlay : public QObject
+{
+    Q_OBJECT
+
+private:
+    VirtualTimeWindow<TForm1> m_fixture;
+    TForm1 *m_form = nullptr;
+    Opener m_opener;
+
+    ShapedButton *roll() const { return m_form->fcShapeBtn1; }
+    QWidget *focused() const { return QApplication::focusWidget(); }
+
+    // To the focused widget, as the keyboard sends it; QTest cannot flag a repeat.
+    void send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false)
+    {
+        QWidget *to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : focused();
+        if (!to)
+            to = m_form;
+        QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(to, &event);
+    }
+    void tap(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        send(QEvent::KeyPress, key, modifiers);
+        send(QEvent::KeyRelease, key, modifiers);
+    }
+    void tabs(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+    }
+    QStringList locked() const
+    {
+        QStringList names;
+        for (Die *die : m_form->dice()) {
+            if (die->tag() == WindowLayout::Locked)
+                names << die->objectName();
+        }
+        names.sort();
+        return names;
+    }
+    void lock(const QStringList &names)
+    {
+        for (Die *die : m_form->dice()) {
+            if (names.contains(die->objectName()))
+                QTest::mouseClick(die, Qt::LeftButton, {}, QPoint(33, 33));
+        }
+    }
+    bool stillAll() const
+    {
+        const auto dice = m_form->dice();
+        return std::none_of(dice.begin(), dice.end(), [](Die *d) { return d->hasTicker() || d->rotate(); });
+    }
+    // The window as painted, with the dice squares blacked out, since a roll changes their faces.
+    QImage picture(bool withDice = true) const
+    {
+        QImage image = m_form->grab().toImage();
+        if (!withDice) {
+            QPainter painter(&image);
+            for (Die *die : m_form->dice())
+                painter.fillRect(QRect(die->mapTo(m_form, QPoint(0, 0)), die->size()), Qt::black);
+        }
+        return image;
+    }
+    static QRect changed(const QImage &a, const QImage &b)
+    {
+        QRect area;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area;
+    }
+    // Runs check once the modal box is up, from inside its loop, then makes sure it is gone.
+    void whileModal(std::function<void(QWidget *)> check)
+    {
+        QTimer::singleShot(0, m_form, [check] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY2(box, "a modal box is up");
+            check(box);
+            if (box && box->isVisible())
+                box->close();
+        });
+    }
+
+private slots:
+    void init()
+    {
+        m_form = m_fixture.make();
+        DiceRandom::seed(20261225);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
+    }
+    void cleanup()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        m_fixture.drop();
+    }
+
+    void atStartNothingHasTheFocus()
+    {
+        for (QWidget *w : m_form->findChildren<QWidget *>())
+            QVERIFY2(!w->hasFocus(), qPrintable(w->objectName()));
+    }
+
+    void tabMovesTheFocusInScreenOrder_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Tab: the dice left to right, ROLL, the logo, CLEAR, and round again")
+            << Qt::Key_Tab << QStringList{"RxDice1",     "RxDice2", "RxDice5",     "RxDice4", "RxDice3",
+                                          "fcShapeBtn1", "Image1",  "fcShapeBtn2", "RxDice1"};
+        QTest::newRow("Shift+Tab: the same backwards, from CLEAR")
+            << Qt::Key_Backtab << QStringList{"fcShapeBtn2", "Image1",  "fcShapeBtn1", "RxDice3",    "RxDice4",
+                                              "RxDice5",     "RxDice2", "RxDice1",     "fcShapeBtn2"};
+    }
+    void tabMovesTheFocusInScreenOrder()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QStringList, order);
+        QStringList seen;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+            seen << (focused() ? focused()->objectName() : QStringLiteral("nothing"));
+        }
+        QCOMPARE(seen, order);
+    }
+
+    // What each key does to the locks, and that none of them moves the focus.
+    void keyLocksAndUnlocks_data()
+    {
+        QTest::addColumn<QStringList>("lockedBefore");
+        QTest::addColumn<int>("tabs"); // how many Tabs first: 1 is the leftmost die, 6 ROLL, 7 the logo, 8 CLEAR
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("lockedAfter");
+        const QStringList none;
+        QTest::newRow("Space on the leftmost die locks it")
+            << none << 1 << int(Qt::Key_Space) << QStringList{"RxDice1"};
+        QTest::newRow("Return on the middle die locks it")
+            << none << 3 << int(Qt::Key_Return) << QStringList{"RxDice5"};
+        QTest::newRow("Enter on the keypad on the second die locks it")
+            << none << 2 << int(Qt::Key_Enter) << QStringList{"RxDice2"};
+        QTest::newRow("Space on a locked die unlocks it") << QStringList{"RxDice4"} << 4 << int(Qt::Key_Space) << none;
+        QTest::newRow("1 with nothing focused locks the leftmost die")
+            << none << 0 << int(Qt::Key_1) << QStringList{"RxDice1"};
+        QTest::newRow("2 locks the second die from the left") << none << 0 << int(Qt::Key_2) << QStringList{"RxDice2"};
+        QTest::newRow("3 locks the middle die") << none << 0 << int(Qt::Key_3) << QStringList{"RxDice5"};
+        QTest::newRow("4 locks the fourth die") << none << 0 << int(Qt::Key_4) << QStringList{"RxDice4"};
+        QTest::newRow("5 on ROLL locks the rightmost die") << none << 6 << int(Qt::Key_5) << QStringList{"RxDice3"};
+        QTest::newRow("2 on a locked second die unlocks it")
+            << QStringList{"RxDice2", "RxDice3"} << 2 << int(Qt::Key_2) << QStringList{"RxDice3"};
+        QTest::newRow("C unlocks every die") << QStringList{"RxDice1", "RxDice5"} << 0 << int(Qt::Key_C) << none;
+        QTest::newRow("C on a die unlocks every die") << QStringList{"RxDice4"} << 4 << int(Qt::Key_C) << none;
+        QTest::newRow("Space on CLEAR unlocks every die")
+            << QStringList{"RxDice1", "RxDice3"} << 8 << int(Qt::Key_Space) << none;
+        QTest::newRow("Return on CLEAR unlocks every die")
+            << QStringList{"RxDice2"} << 8 << int(Qt::Key_Return) << none;
+        QTest::newRow("Space on ROLL locks nothing")
+            << QStringList{"RxDice2"} << 6 << int(Qt::Key_Space) << QStringList{"RxDice2"};
+        QTest::newRow("6 locks nothing") << none << 0 << int(Qt::Key_6) << none;
+        QTest::newRow("a letter locks nothing")
+            << QStringList{"RxDice2"} << 0 << int(Qt::Key_X) << QStringList{"RxDice2"};
+    }
+    void keyLocksAndUnlocks()
+    {
+        QFETCH(QStringList, lockedBefore);
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QStringList, lockedAfter);
+        lock(lockedBefore);
+        this->tabs(tabs);
+        QWidget *before = focused();
+        tap(key);
+        m_fixture.clock().advance(1000); // a roll, if one began, settles
+        QCOMPARE(locked(), lockedAfter);
+        QCOMPARE(focused(), before);
+    }
+
+    // The key's own repeats do nothing: only its first press counts.
+    void autoRepeatIsIgnored_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("lockedAfter");
+        QTest::newRow("1 held") << 0 << int(Qt::Key_1) << QStringList{"RxDice1"};
+        QTest::newRow("Space held on a die") << 2 << int(Qt::Key_Space) << QStringList{"RxDice2"};
+        QTest::newRow("Return held on a die") << 3 << int(Qt::Key_Return) << QStringList{"RxDice5"};
+    }
+    void autoRepeatIsIgnored()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QStringList, lockedAfter);
+        this->tabs(tabs);
+        send(QEvent::KeyPress, key);
+        for (int i = 0; i < 5; ++i) {
+            send(QEvent::KeyRelease, key, {}, true);
+            send(QEvent::KeyPress, key, {}, true);
+        }
+        send(QEvent::KeyRelease, key);
+        QCOMPARE(locked(), lockedAfter);
+    }
+
+    void logoKeyFollowsTheLink_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void logoKeyFollowsTheLink()
+    {
+        QFETCH(int, key);
+        QSignalSpy clicked(m_form->Image1, &Picture::clicked);
+        tabs(7);
+        QCOMPARE(focused(), m_form->Image1);
+        tap(key);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    // Space on a focused ROLL or R anywhere holds ROLL as a button does: one
+    // begin, one end, and whatever takes a mouse hold away takes this one.
+    void keyHoldsRoll_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Space on ROLL, let go") << 6 << int(Qt::Key_Space) << "release";
+        QTest::newRow("R with nothing focused, let go") << 0 << int(Qt::Key_R) << "release";
+        QTest::newRow("R on a die, let go") << 2 << int(Qt::Key_R) << "release";
+        QTest::newRow("R on ROLL, let go") << 6 << int(Qt::Key_R) << "release";
+        QTest::newRow("Space on ROLL, the focus moved on by Tab") << 6 << int(Qt::Key_Space) << "tab";
+        QTest::newRow("Space on ROLL, the window goes inactive") << 6 << int(Qt::Key_Space) << "deactivate";
+        QTest::newRow("R, the window goes inactive") << 0 << int(Qt::Key_R) << "deactivate";
+        QTest::newRow("R, the menu opens") << 0 << int(Qt::Key_R) << "menu";
+        QTest::newRow("Space on ROLL, the menu opens") << 6 << int(Qt::Key_Space) << "menu";
+        QTest::newRow("R, the help box opens") << 0 << int(Qt::Key_R) << "help";
+    }
+    void keyHoldsRoll()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QString, end);
+        QSignalSpy down(roll(), &ShapedButton::mouseDown);
+        QSignalSpy up(roll(), &ShapedButton::mouseUp);
+        this->tabs(tabs);
+        send(QEvent::KeyPress, key);
+        QCOMPARE(roll()->color(), QColor(WindowLayout::RollHeldColor));
+        QVERIFY(m_form->RxDice1->rotate());
+        // X11's repeats: release and press pairs, all flagged.
+        for (int i = 0; i < 10; ++i) {
+            m_fixture.clock().advance(40);
+            send(QEvent::KeyRelease, key, {}, true);
+            send(QEvent::KeyPress, key, {}, true);
+        }
+        QVERIFY(roll()->isHeld());
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(up.count(), 0);
+
+        QWidget other;
+        if (end == "release") {
+            send(QEvent::KeyRelease, key);
+        } else if (end == "tab") {
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+        } else if (end == "deactivate") {
+            other.show();
+            other.activateWindow();
+            QTRY_VERIFY(!m_form->isActiveWindow());
+        } else if (end == "menu") {
+            tap(Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        } else if (end == "help") {
+            whileModal([this](QWidget *) { QVERIFY(!roll()->isHeld()); });
+            tap(Qt::Key_F1);
+        }
+        QVERIFY(!roll()->isHeld());
+        QCOMPARE(up.count(), 1);
+        QCOMPARE(roll()->color(), QColor(WindowLayout::RollColor));
+        m_fixture.clock().advance(200);
+        QVERIFY(stillAll());
+        // The key's late release, where it comes at all, ends nothing more.
+        send(QEvent::KeyRelease, key);
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(up.count(), 1);
+    }
+
+    // The first holder's press begins the hold and the last one's release ends
+    // it: ROLL's handlers run once each, however many hold it together.
+    void oneHoldForEveryHolder_data()
+    {
+        // Each step, then whether ROLL is held after it.
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("left, then right, left up, right up")
+            << QStringList{"down left +", "down right +", "up left +", "up right -"};
+        QTest::newRow("left, then middle, middle up, left up")
+            << QStringList{"down left +", "down middle +", "up middle +", "up left -"};
+        QTest::newRow("R, then left on ROLL, R up, left up")
+            << QStringList{"key R +", "down left +", "unkey R +", "up left -"};
+        QTest::newRow("left on ROLL, then R, left up, R up")
+            << QStringList{"down left +", "key R +", "up left +", "unkey R -"};
+        QTest::newRow("Space on ROLL and R, Space up, R up")
+            << QStringList{"focus roll -", "key Space +", "key R +", "unkey Space +", "unkey R -"};
+        QTest::newRow("the Back button neither begins nor keeps it")
+            << QStringList{"down back -", "down left +", "up left -", "up back -"};
+    }
+    void oneHoldForEveryHolder()
+    {
+        QFETCH(QStringList, steps);
+        QSignalSpy down(roll(), &ShapedButton::mouseDown);
+        QSignalSpy up(roll(), &ShapedButton::mouseUp);
+        const QMap<QString, Qt::MouseButton> buttons{{"left", Qt::LeftButton},
+                                                     {"right", Qt::RightButton},
+                                                     {"middle", Qt::MiddleButton},
+                                                     {"back", Qt::BackButton}};
+        const QMap<QString, int> keys{{"R", Qt::Key_R}, {"Space", Qt::Key_Space}};
+        for (int i = 0; i < steps.size(); ++i) {
+            const QStringList word = steps[i].split(u' ');
+            if (word[0] == "focus") {
+                tabs(6);
+            } else if (word[0] == "down") {
+                QTest::mousePress(roll(), buttons[word[1]], {}, QPoint(40, 15));
+            } else if (word[0] == "up") {
+                QTest::mouseRelease(roll(), buttons[word[1]], {}, QPoint(40, 15));
+            } else if (word[0] == "key") {
+                send(QEvent::KeyPress, keys[word[1]]);
+            } else if (word[0] == "unkey") {
+                send(QEvent::KeyRelease, keys[word[1]]);
+            }
+            QVERIFY2(roll()->isHeld() == (word[2] == "+"), qPrintable(steps[i]));
+        }
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close(); // the right release asked for the menu
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(up.count(), 1);
+    }
+
+    // The menu at the focused element, or at the disc's centre; Escape closes it.
+    void menuKeysOpenTheMenuWhereTheFocusIs_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("at");
+        QTest::newRow("Menu key, nothing focused") << 0 << int(Qt::Key_Menu) << 0 << "fcImageForm1";
+        QTest::newRow("Shift+F10, nothing focused")
+            << 0 << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "fcImageForm1";
+        QTest::newRow("Menu key on the middle die") << 3 << int(Qt::Key_Menu) << 0 << "RxDice5";
+        QTest::newRow("Shift+F10 on ROLL") << 6 << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "fcShapeBtn1";
+        QTest::newRow("Menu key on the logo") << 7 << int(Qt::Key_Menu) << 0 << "Image1";
+    }
+    void menuKeysOpenTheMenuWhereTheFocusIs()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, at);
+        this->tabs(tabs);
+        tap(key, Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        QWidget *element = m_form->findChild<QWidget *>(at);
+        QCOMPARE(m_form->PopupMenu1->pos(), element->mapToGlobal(element->rect().center()));
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->PopupMenu1->isVisible());
+        QVERIFY(m_form->isVisible());
+    }
+
+    void f1OpensHelpAndEscapeClosesIt()
+    {
+        bool shown = false;
+        whileModal([&shown](QWidget *box) {
+            shown = qobject_cast<HelpBox *>(box) != nullptr;
+            QTest::keyClick(box, Qt::Key_Escape);
+            QVERIFY(!box->isVisible());
+        });
+        tap(Qt::Key_F1);
+        QVERIFY(shown);
+    }
+
+    // A mouse user never sees focus: a click takes none and the window stays pixel for pixel as it was.
+    void clickTakesNoFocusAndDrawsNoMark()
+    {
+        const QImage start = picture();
+        const QImage startBesideDice = picture(false);
+        QTest::mouseClick(m_form->RxDice2, Qt::LeftButton, {}, QPoint(33, 33));
+        QTest::mouseClick(m_form->RxDice2, Qt::LeftButton, {}, QPoint(33, 33));
+        QTest::mouseClick(m_form->fcShapeBtn2, Qt::LeftButton, {}, QPoint(40, 15));
+        QTest::mouseClick(m_form->fcImageForm1, Qt::LeftButton, {}, WindowLayout::OpenDisc);
+        QTest::mouseClick(m_form->Image1, Qt::LeftButton, {}, QPoint(70, 70));
+        QCOMPARE(focused(), m_form);
+        QCOMPARE(changed(picture(), start), QRect());
+        QTest::mouseClick(roll(), Qt::LeftButton, {}, QPoint(40, 15));
+        m_fixture.clock().advance(1000);
+        QCOMPARE(focused(), m_form);
+        QCOMPARE(changed(picture(false), startBesideDice), QRect());
+    }
+
+    // After Tab, only the focused element's surroundings change: its ring.
+    void tabDrawsARingAroundTheFocusedElementOnly_data()
+    {
+        QTest::addColumn<int>("tabs");
+        for (int tabs = 1; tabs <= 8; ++tabs)
+            QTest::newRow(qPrintable(QStringLiteral("Tab %1 times").arg(tabs))) << tabs;
+    }
+    void tabDrawsARingAroundTheFocusedElementOnly()
+    {
+        QFETCH(int, tabs);
+        const QImage start = picture();
+        this->tabs(tabs);
+        QWidget *element = focused();
+        QVERIFY(element && element != m_form);
+        const QRect area = changed(picture(), start);
+        QVERIFY2(!area.isEmpty(), "a ring shows");
+        const QRect around = QRect(element->mapTo(m_form, QPoint(0, 0)), element->size()).adjusted(-6, -6, 6, 6);
+        QVERIFY2(around.contains(area), qPrintable(QStringLiteral("%1 changed %2,%3 %4x%5")
+                                                       .arg(element->objectName())
+                                                       .arg(area.x())
+                                                       .arg(area.y())
+                                                       .arg(area.width())
+                                                       .arg(area.height())));
+        // Back to where the focus was: every ring is gone, pixel for pixel.
+        m_form->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(changed(picture(), start), QRect());
+    }
+};
+
+QTEST_MAIN(TestKeyboardPlay)
+#include "test_keyboard_play.moc"
