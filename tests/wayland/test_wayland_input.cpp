@@ -223,13 +223,19 @@ private slots:
             QVERIFY2(rollOver(), "the roll ends at the release");
             return;
         }
-        xdotool({"key", meanwhile});
-        const bool menu = QTest::qWaitFor([&] { return menuPixels(beforeMenu) > 1000; }, 10000);
+        // Down until the menu shows, as a person's press lasts: Weston refuses a
+        // popup asked for with a key's press once that key has come up.
+        const auto menuShows = [&] { return QTest::qWaitFor([&] { return menuPixels(beforeMenu) > 1000; }, 10000); };
+        xdotool({"keydown", meanwhile});
+        const bool menu = menuShows();
+        xdotool({"keyup", meanwhile});
         const bool over = menu && rollOver();
+        const bool stays = over && menuShows();
         xdotool({"keyup", held});
         QVERIFY2(stillHeld, "the repeats keep the hold");
         QVERIFY2(menu, "the menu opens");
         QVERIFY2(over, "the menu ends the roll while the key is still down");
+        QVERIFY2(stays, "the menu stays open");
         xdotool({"key", "Escape"});
         QVERIFY2(QTest::qWaitFor([&] { return menuPixels(beforeMenu) < 100; }, 10000), "Escape closes the menu");
         QVERIFY2(rollOver(), "nothing rolls once the menu is gone and the key is up");
