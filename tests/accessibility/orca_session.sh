@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a short game with Orca listening and checks what Orca said: a lock, an
 # unlock, a roll (nothing while it tumbles, then the five faces once), CLEAR,
-# and the help box read line by line.
+# and the help box read line by line; then the game by keyboard alone, where
+# each element that takes the focus is read with its keys.
 #   orca_session.sh TUMBLEBOX POINTS
 # POINTS prints where to click ("name=x,y" a line, in window coordinates).
 # Everything runs on its own: an X screen, a session bus, the accessibility bus
@@ -208,6 +209,32 @@ mark; move_to clear; xdotool click 1
 expect "All dice unlocked."
 [[ $(said_since | wc -l) == 1 ]] || fail "CLEAR was told more than once: $(said_since)"
 
+# The help box, from the disc's menu, which opens at the pointer with Help as
+# its first entry.
+since_mark_logged() { tail -n +$((start + 1)) "$log" | grep -aF -- "$1" >/dev/null; }
+mark; move_to disc; xdotool click 3
+until_true 10 since_mark_logged "state-changed:showing for [popup menu | ] in [application | Tumblebox] (1," ||
+    fail "the menu never showed"
+# Orca takes the window under a press for the active one and then ignores its
+# activation: let Orca handle the press before the release opens the box.
+mark; xdotool mousemove_relative 20 10 mousedown 1
+until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT mouse:button:1p" || fail "Orca missed the press"
+xdotool mouseup 1
+help_read() {
+    tail -n +$((start + 1)) "$log" | grep -a -A1 "SPEECH OUTPUT: 'Click ROLL to roll dice\.$" |
+        grep -aE "^ +Hold ROLL to roll dice longer\.$" >/dev/null
+}
+until_true 10 help_read || fail "expected the help box read line by line"
+echo "orca: heard the help box line by line:"
+tail -n +$((start + 1)) "$log" | grep -a -A5 "SPEECH OUTPUT: 'Click ROLL" | sed -E "s/^[0-9:. -]*SPEECH OUTPUT: '/  /; s/^ +/  /; s/'\{.*$//"
+
+# Escape closes the box. With no window manager nothing makes the window
+# active again; a click on the disc does, as at the start.
+mark; xdotool key Escape
+until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
+mark; move_to disc; xdotool click 1
+until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active again"
+
 # The same game again by keyboard alone. Orca echoes each key it sees ("tab",
 # "space"); what the program has Orca say is the rest.
 program_said() { said_since | grep -vE "^(tab|left shift|space|[0-9]|c) ?$" || true; }
@@ -261,7 +288,6 @@ expect "All dice unlocked."
 mark; xdotool key shift+Tab
 hear "Die 5, $faces, not locked check box not checked\."
 # Shift+F10 opens the menu, Escape closes it.
-since_mark_logged() { tail -n +$((start + 1)) "$log" | grep -aF -- "$1" >/dev/null; }
 menu="state-changed:showing for [popup menu | ] in [application | Tumblebox]"
 mark; xdotool key shift+F10
 until_true 10 since_mark_logged "$menu (1," || fail "Shift+F10 opened no menu"
@@ -269,30 +295,8 @@ mark; xdotool key Escape
 until_true 10 since_mark_logged "$menu (0," || fail "Escape left the menu open"
 echo "orca: Shift+F10 opened the menu and Escape closed it"
 # F1 opens the help box, read line by line; Escape closes it.
-help_read() {
-    tail -n +$((start + 1)) "$log" | grep -a -A1 "SPEECH OUTPUT: 'Click ROLL to roll dice\.$" |
-        grep -aE "^ +Hold ROLL to roll dice longer\.$" >/dev/null
-}
 mark; xdotool key F1
 until_true 10 help_read || fail "F1 opened no help box read line by line"
 mark; xdotool key Escape
 until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
 echo "orca: F1 opened the help box and Escape closed it"
-# With no window manager nothing makes the window active again; a click on the disc does, as at the start.
-mark; move_to disc; xdotool click 1
-until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active again"
-
-# The help box, from the disc's menu, which opens at the pointer with Help as
-# its first entry.
-mark; move_to disc; xdotool click 3
-until_true 10 since_mark_logged "state-changed:showing for [popup menu | ] in [application | Tumblebox] (1," ||
-    fail "the menu never showed"
-# Orca takes the window under a press for the active one and then ignores its
-# activation: let Orca handle the press before the release opens the box.
-mark; xdotool mousemove_relative 20 10 mousedown 1
-until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT mouse:button:1p" || fail "Orca missed the press"
-xdotool mouseup 1
-until_true 10 help_read || fail "expected the help box read line by line"
-echo "orca: heard the help box line by line:"
-tail -n +$((start + 1)) "$log" | grep -a -A5 "SPEECH OUTPUT: 'Click ROLL" | sed -E "s/^[0-9:. -]*SPEECH OUTPUT: '/  /; s/^ +/  /; s/'\{.*$//"
-
