@@ -1,5 +1,7 @@
 #include "ui/Hold.h"
 
+#include "base/Scheduler.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 #if QT_CONFIG(xcb)
@@ -17,6 +20,18 @@
 #endif
 
 namespace {
+
+// How often a key's hold looks whether its key is still down.
+constexpr int KeyCheckInterval = 100;
+
+#if QT_CONFIG(xcb)
+xcb_connection_t *xConnection()
+{
+    // The offscreen platform answers for X11 too, without a connection.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
 
 Hold::Holders holdersOf(Qt::MouseButtons buttons)
 {
@@ -43,6 +58,21 @@ public:
     }
 
     QList<QPointer<Hold>> held; // the holds now on
+
+    // Another client's grab takes a held key's release, and where the window
+    // never became active (no window manager) no focus change tells of it.
+    // So while a key holds, the X server is asked now and then whether it is
+    // still down.
+    void watchKeys()
+    {
+#if QT_CONFIG(xcb)
+        if (m_keyCheck || !xConnection())
+            return;
+        m_keyCheck = Scheduler::instance().createTimer();
+        m_keyCheck->setCallback([this] { checkKeys(); });
+        m_keyCheck->start(KeyCheckInterval);
+#endif
+    }
 
     struct Listener
     {
@@ -82,9 +112,9 @@ private:
                 if (hold)
                     hold->seeMouse(watched, event);
             }
-            // The window sees even the events the toolkit then hands to no
-            // widget, such as the release after a press that came while another
-            // button was down elsewhere. Looked at once the widgets have had theirs.
+            // The window sees even the events Qt 6.4 then hands to no widget,
+            // such as the release after a press that came while another button
+            // was down elsewhere. Looked at once the widgets have had theirs.
             if (watched->isWindowType())
                 askWindowSystem();
             break;
@@ -157,7 +187,37 @@ private:
         return up;
     }
 
+    void checkKeys()
+    {
+#if QT_CONFIG(xcb)
+        xcb_connection_t *connection = xConnection();
+        xcb_query_keymap_reply_t *reply
+            = connection ? xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr) : nullptr;
+        auto isUp
+            = [reply](quint32 code) { return code && code < 256 && !(reply->keys[code / 8] & (1 << (code % 8))); };
+        bool keysHeld = false;
+        const QList<QPointer<Hold>> now = held;
+        for (Hold *hold : now) {
+            if (!hold || !reply)
+                continue;
+            Holders up;
+            if ((hold->m_holders & Key) && isUp(hold->m_keyOnElement))
+                up |= Key;
+            if ((hold->m_holders & WindowKey) && isUp(hold->m_keyInWindow))
+                up |= WindowKey;
+            hold->letGoOf(up);
+            keysHeld = keysHeld || (hold && (hold->m_holders & (Key | WindowKey)));
+        }
+        std::free(reply);
+        if (keysHeld)
+            m_keyCheck->start(KeyCheckInterval);
+        else
+            m_keyCheck.reset();
+#endif
+    }
+
     bool m_asking = false;
+    std::unique_ptr<OneShotTimer> m_keyCheck;
 };
 
 Hold::Watch &Hold::watch()
@@ -198,10 +258,16 @@ Hold::Holder Hold::holderOf(Qt::MouseButton button)
     }
 }
 
-bool Hold::press(Holder holder)
+bool Hold::press(Holder holder, quint32 nativeKey)
 {
     if (holder == None || (m_holders & holder))
         return false;
+    if (holder == Key)
+        m_keyOnElement = nativeKey;
+    if (holder == WindowKey)
+        m_keyInWindow = nativeKey;
+    if (nativeKey)
+        watch().watchKeys();
     const bool begins = !isHeld();
     m_holders |= holder;
     if (!begins)
@@ -277,9 +343,7 @@ bool Hold::takesAway(const QObject *watched, const QEvent *event, const QWidget 
 Qt::MouseButtons Hold::buttonsDown()
 {
 #if QT_CONFIG(xcb)
-    // The offscreen platform answers for X11 too, without a connection.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr) {
+    if (xcb_connection_t *connection = xConnection()) {
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         xcb_query_pointer_reply_t *reply
             = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);

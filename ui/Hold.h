@@ -43,8 +43,9 @@ public:
     // Only the left, right and middle buttons hold; any other is None.
     static Holder holderOf(Qt::MouseButton button);
 
-    // True when this press began the hold.
-    bool press(Holder holder);
+    // True when this press began the hold. A key holder may name its key as
+    // the window system knows it, so a release another client takes is found.
+    bool press(Holder holder, quint32 nativeKey = 0);
     void release(Holder holder);
     void takeAway();
 
@@ -79,6 +80,8 @@ private:
 
     QWidget *m_element;
     Holders m_holders = None;
+    quint32 m_keyOnElement = 0; // the native key codes of Key and WindowKey
+    quint32 m_keyInWindow = 0;
     std::optional<QPoint> m_releasedAt;
 };
 

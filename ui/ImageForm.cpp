@@ -104,7 +104,10 @@ void ImageForm::mouseMoveEvent(QMouseEvent *event)
         m_dragging = true;
         QWindow *handle = window()->windowHandle();
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && handle) {
-            // Only the compositor may place a window there, and it may swallow the release.
+            // Only the compositor may place a window there, and it may swallow
+            // the release, so the drag is over here at once. On X11 the window
+            // is moved by hand instead: after a system move Qt 6.4 loses the
+            // button's release there, and the window sticks to the pointer.
             handle->startSystemMove();
             m_drag->takeAway();
             return;

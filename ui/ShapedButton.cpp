@@ -143,7 +143,7 @@ void ShapedButton::keyPressEvent(QKeyEvent *event)
         // The key's own repeats are no new presses.
         if (!event->isAutoRepeat()) {
             m_spaceArmed = true;
-            m_hold->press(Hold::Key);
+            m_hold->press(Hold::Key, event->nativeScanCode());
         }
         break;
     case Qt::Key_Return:

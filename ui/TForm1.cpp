@@ -165,7 +165,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
             (this->*Dice[key - Qt::Key_1].element)->click();
     } else if (key == Qt::Key_R) {
         if (!again)
-            fcShapeBtn1->hold()->press(Hold::WindowKey);
+            fcShapeBtn1->hold()->press(Hold::WindowKey, event->nativeScanCode());
     } else if (key == Qt::Key_C) {
         if (!again)
             fcShapeBtn2->click();

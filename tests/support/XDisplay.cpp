@@ -60,6 +60,18 @@ void XDisplay::key(const char *keysymName)
     XSync(m_display, False);
 }
 
+void XDisplay::keyDown(const char *keysymName)
+{
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XStringToKeysym(keysymName)), True, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XDisplay::keyUp(const char *keysymName)
+{
+    XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, XStringToKeysym(keysymName)), False, CurrentTime);
+    XSync(m_display, False);
+}
+
 unsigned XDisplay::buttonsDown() const
 {
     Window root, child;

@@ -26,6 +26,8 @@ public:
     void release(int button);
     void click(int button);
     void key(const char *keysymName);
+    void keyDown(const char *keysymName);
+    void keyUp(const char *keysymName);
 
     // The buttons the server itself counts as down, as X's 1, 2, 3 bits (1 << (n - 1)).
     unsigned buttonsDown() const;

@@ -1,6 +1,7 @@
-// ROLL's hold against buttons beyond the three, through the X server: a side
-// button (8, 9 or 10 and up) pressed or let go while the left holds ROLL
-// neither begins a hold nor keeps one, so the roll ends with the left's release.
+// ROLL's hold through the X server: a side button (8, 9 or 10 and up) pressed
+// or let go while the left holds ROLL neither begins a hold nor keeps one, so
+// the roll ends with the left's release; and a key's hold ends when another
+// client's grab takes the key's release.
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -10,6 +11,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <utility>
 
 using namespace Form1Definition;
 using namespace WindowLayout;
@@ -33,6 +36,7 @@ private:
     XClient *m_x = nullptr;
     QPoint m_origin;   // the window's top left on screen
     QList<int> m_down; // what the row pressed and has not let go, for cleanup
+    bool m_keyDown = false;
 
     QPoint onScreen(QPoint client) const { return m_origin + client; }
     QImage dice() const { return m_display.grab(diceRow().translated(m_origin)); }
@@ -73,7 +77,7 @@ private:
         while (!rollIsRed() && clock.elapsed() < 2000)
             QTest::qWait(20);
         if (!rollIsRed()) {
-            *why = "ROLL is not red once the left button is up";
+            *why = "ROLL is not red once the last holder is up";
             return false;
         }
         // The slowest die turns once more, 60 ms after the release.
@@ -91,7 +95,7 @@ private:
             settled = dice() == before;
         }
         if (!settled)
-            *why = "the dice keep changing once the left button is up";
+            *why = "the dice keep changing once the last holder is up";
         return settled;
     }
 
@@ -111,6 +115,8 @@ private slots:
         for (int button : std::as_const(m_down))
             m_display.release(button);
         m_down.clear();
+        if (std::exchange(m_keyDown, false))
+            m_display.keyUp("r");
         delete m_x;
         m_x = nullptr;
     }
@@ -144,6 +150,23 @@ private slots:
         QVERIFY2(rollIsOver(&why), qPrintable(why));
         // And ROLL is ROLL again: a left press rolls, its release ends the roll.
         play({"move roll", "down 1", "held", "up 1"});
+        QVERIFY2(rollIsOver(&why), qPrintable(why));
+    }
+
+    // With no window manager the window never becomes active: the keys come
+    // to it under the pointer, and no focus change tells of the grab.
+    void keyHoldEndsWhenAnotherClientsGrabTakesTheRelease()
+    {
+        // Over a die, which has no hint: no balloon comes over the dice.
+        m_display.moveTo(onScreen(Dice[0].topLeft + QPoint(Die::Side / 2, Die::Side / 2)));
+        m_display.keyDown("r");
+        m_keyDown = true;
+        QTRY_VERIFY2(!rollIsRed(), "R holds ROLL");
+        QVERIFY(XDisplay::grabElsewhere(QRect(0, 0, 40, 40), [this] {
+            m_display.keyUp("r");
+            m_keyDown = false;
+        }));
+        QString why;
         QVERIFY2(rollIsOver(&why), qPrintable(why));
     }
 };
