@@ -229,10 +229,11 @@ echo "orca: heard the help box line by line:"
 tail -n +$((start + 1)) "$log" | grep -a -A5 "SPEECH OUTPUT: 'Click ROLL" | sed -E "s/^[0-9:. -]*SPEECH OUTPUT: '/  /; s/^ +/  /; s/'\{.*$//"
 
 # Escape closes the box. With no window manager the window may stay inactive;
-# a click on the bare disc makes it active, as at the start, if Qt has not.
+# the input focus given to it, as a window manager would give it, makes it
+# active if Qt has not.
 mark; xdotool key Escape
 until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
-move_to disc; xdotool click 1
+xdotool windowfocus "$window"
 until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active again"
 
 # The same game again by keyboard alone. Orca echoes each key it sees ("tab",
