@@ -1,5 +1,6 @@
 #include "accessibility/AccessibleButton.h"
 
+#include "accessibility/KeyHelp.h"
 #include "accessibility/SpokenName.h"
 #include "ui/ShapedButton.h"
 
@@ -15,17 +16,22 @@ ShapedButton *AccessibleButton::button() const
 
 QString AccessibleButton::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name)
+    switch (t) {
+    case QAccessible::Name: {
+        const QString name = SpokenName::of(button());
+        return name.isEmpty() ? button()->caption() : name;
+    }
+    case QAccessible::Description:
+        return KeyHelp::of(button());
+    default:
         return QAccessibleWidget::text(t);
-    const QString name = SpokenName::of(button());
-    return name.isEmpty() ? button()->caption() : name;
+    }
 }
 
 QAccessible::State AccessibleButton::state() const
 {
     QAccessible::State s = QAccessibleWidget::state();
     s.pressed = button()->isHeld();
-    s.focusable = false;
     return s;
 }
 

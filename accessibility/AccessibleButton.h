@@ -4,7 +4,7 @@
 
 class ShapedButton;
 
-// ROLL and CLEAR as push buttons; pressed while held.
+// ROLL and CLEAR as push buttons; pressed while held, described by their keys.
 class AccessibleButton : public QAccessibleWidget
 {
 public:

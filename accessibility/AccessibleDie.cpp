@@ -1,5 +1,6 @@
 #include "accessibility/AccessibleDie.h"
 
+#include "accessibility/KeyHelp.h"
 #include "accessibility/SpokenName.h"
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
@@ -29,12 +30,22 @@ QString AccessibleDie::placeAndFace(const Die *die)
 
 QString AccessibleDie::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name)
+    switch (t) {
+    case QAccessible::Name: {
+        // Where it is, what it shows and its lock, as a reader landing on it
+        // hears it; "rolling" says enough of a die that is not locked.
+        QString name = placeAndFace(die());
+        if (die()->tag() == WindowLayout::Locked)
+            name += QStringLiteral(", locked");
+        else if (!die()->hasTicker())
+            name += QStringLiteral(", not locked");
+        return name;
+    }
+    case QAccessible::Description:
+        return KeyHelp::of(die());
+    default:
         return QAccessibleWidget::text(t);
-    QString name = placeAndFace(die());
-    if (die()->tag() == WindowLayout::Locked)
-        name += QStringLiteral(", locked");
-    return name;
+    }
 }
 
 QAccessible::State AccessibleDie::state() const
@@ -42,7 +53,6 @@ QAccessible::State AccessibleDie::state() const
     QAccessible::State s = QAccessibleWidget::state();
     s.checkable = true;
     s.checked = die()->tag() == WindowLayout::Locked;
-    s.focusable = false;
     return s;
 }
 

@@ -4,8 +4,9 @@
 
 class Die;
 
-// A die as a screen reader hears it: a check box named for its place and
-// face ("Die 3, five, locked"), checked while it is locked.
+// A die as a screen reader hears it: a check box named for its place, face
+// and lock ("Die 3, five, locked", "Die 2, two, not locked"), checked while it
+// is locked and described by the keys that lock it.
 class AccessibleDie : public QAccessibleWidget
 {
 public:

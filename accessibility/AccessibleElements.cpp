@@ -4,6 +4,7 @@
 #include "accessibility/AccessibleButton.h"
 #include "accessibility/AccessibleDie.h"
 #include "accessibility/AccessiblePicture.h"
+#include "accessibility/AccessibleWindow.h"
 #include "accessibility/Announcer.h"
 #include "accessibility/AtSpiStates.h"
 #include "accessibility/SpokenName.h"
@@ -88,6 +89,8 @@ QAccessibleInterface *AccessibleElements::create(const QString &, QObject *objec
         return new AccessibleButton(button);
     if (auto *picture = qobject_cast<Picture *>(object))
         return new AccessiblePicture(picture);
+    if (auto *form = qobject_cast<TForm1 *>(object))
+        return new AccessibleWindow(form);
     if (auto *balloon = qobject_cast<BalloonWindow *>(object))
         return new AccessibleBalloon(balloon);
     if (auto *line = qobject_cast<Announcer *>(object))

@@ -1,5 +1,6 @@
 #include "accessibility/AccessiblePicture.h"
 
+#include "accessibility/KeyHelp.h"
 #include "accessibility/SpokenName.h"
 #include "ui/Picture.h"
 
@@ -15,7 +16,18 @@ bool AccessiblePicture::isLink() const
 
 QString AccessiblePicture::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? SpokenName::of(widget()) : QAccessibleWidget::text(t);
+    switch (t) {
+    case QAccessible::Name:
+        return SpokenName::of(widget());
+    case QAccessible::Description: {
+        // The hint a mouse user sees, then the keys.
+        const QString hint = QAccessibleWidget::text(t);
+        const QString keys = KeyHelp::of(widget());
+        return hint.isEmpty() || keys.isEmpty() ? hint + keys : hint + QLatin1Char(' ') + keys;
+    }
+    default:
+        return QAccessibleWidget::text(t);
+    }
 }
 
 QAccessible::Role AccessiblePicture::role() const

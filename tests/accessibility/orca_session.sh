@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a short game with Orca listening and checks what Orca said: a lock, an
 # unlock, a roll (nothing while it tumbles, then the five faces once), CLEAR,
-# and the help box read line by line.
+# and the help box read line by line; then the game by keyboard alone, where
+# each element that takes the focus is read with its keys.
 #   orca_session.sh TUMBLEBOX POINTS
 # POINTS prints where to click ("name=x,y" a line, in window coordinates).
 # Everything runs on its own: an X screen, a session bus, the accessibility bus
@@ -174,7 +175,7 @@ echo "orca: got ROLL's pressed state as it came and went"
 # The faces told are those the dice show, left to right.
 shown=()
 for place in 1 2 3 4 5; do
-    face=$(grep -aoE "accessible-name for \[check box \| Die $place, $faces(, locked)?\]" "$log" | tail -n1 |
+    face=$(grep -aoE "accessible-name for \[check box \| Die $place, $faces(, (not )?locked)?\]" "$log" | tail -n1 |
         sed -E "s/.*Die $place, ([a-z]+).*/\1/")
     shown+=("$face")
 done
@@ -203,3 +204,77 @@ help_read() {
 until_true 10 help_read || fail "expected the help box read line by line"
 echo "orca: heard the help box line by line:"
 tail -n +$((start + 1)) "$log" | grep -a -A5 "SPEECH OUTPUT: 'Click ROLL" | sed -E "s/^[0-9:. -]*SPEECH OUTPUT: '/  /; s/^ +/  /; s/'\{.*$//"
+
+# Escape closes the box. With no window manager the window may stay inactive;
+# the input focus given to it, as a window manager would give it, makes it
+# active if Qt has not.
+mark; xdotool key Escape
+until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
+xdotool windowfocus "$window"
+until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active again"
+
+# The same game again by keyboard alone. Orca echoes each key it sees ("tab",
+# "space"); what the program has Orca say is the rest.
+program_said() { said_since | grep -vE "^(tab|left shift|space|[0-9]|c) ?$" || true; }
+# hear ERE: waits for an utterance matching it whole and keeps it in $line.
+hear() {
+    line=
+    matched() { line=$(said_since | grep -xE -- "$1" | head -n1); [[ -n $line ]]; }
+    until_true 10 matched "$1" || fail "expected Orca to say something matching \"$1\""
+    echo "orca: heard \"$line\""
+}
+# A die that takes the focus tells where it is, what it shows and its lock.
+for place in 1 2; do
+    mark; xdotool key Tab
+    hear "Die $place, $faces, not locked check box not checked\."
+done
+face2=$(sed -E "s/^Die 2, ([a-z]+),.*/\1/" <<<"$line")
+# Its keys are its description, read after it.
+until_true 10 heard "Space, Return or 2 locks it or unlocks it." || fail "the die's keys were not read"
+echo "orca: heard its keys"
+mark; xdotool key space
+expect "Die 2, $face2, locked."
+[[ $(program_said | grep -c "^Die ") == 1 ]] || fail "the lock was told more than once: $(program_said)"
+for place in 3 4 5; do
+    mark; xdotool key Tab
+    hear "Die $place, $faces, not locked check box not checked\."
+done
+mark; xdotool key Tab
+expect "Roll push button."
+
+# Space held on ROLL for a second: the server repeats it, and the faces are told once, at the end.
+mark; xdotool keydown space; sleep 1; xdotool keyup space
+rolled() { program_said | grep -E -- "^Dice: $faces, $face2(, $faces){3}\.$" >/dev/null; }
+until_true 10 rolled || fail "expected the faces after the roll, die 2's kept: $(program_said)"
+[[ $(said_since | grep -c "^space") -gt 1 ]] || fail "the key was not repeated while it was held"
+said=$(program_said)
+[[ $(grep -c "^Dice: " <<<"$said") == 1 ]] || fail "expected the faces told once, got: $said"
+echo "orca: heard \"$(grep "^Dice: " <<<"$said")\" once"
+for detail in 1 0; do
+    tail -n +$((start + 1)) "$log" |
+        grep -aF "object:state-changed:pressed for [push button | Roll] in [application | Tumblebox] ($detail, 0," >/dev/null ||
+        fail "Orca got no event for ROLL's pressed state turning $detail under the key"
+done
+
+# A number locks the die at that place, wherever the focus is; C unlocks all.
+mark; xdotool key 3
+hear "Die 3, $faces, locked\."
+mark; xdotool key c
+expect "All dice unlocked."
+[[ $(program_said | wc -l) == 1 ]] || fail "C was told more than once: $(program_said)"
+# The focus stayed on ROLL: back from it, the rightmost die.
+mark; xdotool key shift+Tab
+hear "Die 5, $faces, not locked check box not checked\."
+# Shift+F10 opens the menu, Escape closes it.
+menu="state-changed:showing for [popup menu | ] in [application | Tumblebox]"
+mark; xdotool key shift+F10
+until_true 10 since_mark_logged "$menu (1," || fail "Shift+F10 opened no menu"
+mark; xdotool key Escape
+until_true 10 since_mark_logged "$menu (0," || fail "Escape left the menu open"
+echo "orca: Shift+F10 opened the menu and Escape closed it"
+# F1 opens the help box, read line by line; Escape closes it.
+mark; xdotool key F1
+until_true 10 help_read || fail "F1 opened no help box read line by line"
+mark; xdotool key Escape
+until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
+echo "orca: F1 opened the help box and Escape closed it"

@@ -82,9 +82,10 @@ private slots:
         QTest::addColumn<QString>("element");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
-        QTest::newRow("leftmost die") << "RxDice1" << int(QAccessible::CheckBox) << "Die 1, one";
-        QTest::newRow("middle die is the fifth by name") << "RxDice5" << int(QAccessible::CheckBox) << "Die 3, three";
-        QTest::newRow("rightmost die") << "RxDice3" << int(QAccessible::CheckBox) << "Die 5, five";
+        QTest::newRow("leftmost die") << "RxDice1" << int(QAccessible::CheckBox) << "Die 1, one, not locked";
+        QTest::newRow("middle die is the fifth by name")
+            << "RxDice5" << int(QAccessible::CheckBox) << "Die 3, three, not locked";
+        QTest::newRow("rightmost die") << "RxDice3" << int(QAccessible::CheckBox) << "Die 5, five, not locked";
         QTest::newRow("ROLL") << "fcShapeBtn1" << int(QAccessible::Button) << "Roll";
         QTest::newRow("CLEAR") << "fcShapeBtn2" << int(QAccessible::Button) << "Clear";
         QTest::newRow("logo") << "Image1" << int(QAccessible::Link) << "Tumblebox home page";
@@ -101,6 +102,84 @@ private slots:
         QVERIFY(iface);
         QCOMPARE(int(iface->role()), role);
         QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // What a reader says as the focus lands: focusable, and focused while it has the focus.
+    void elementsTakeTheFocus_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("focusable");
+        QTest::newRow("leftmost die") << "RxDice1" << true;
+        QTest::newRow("middle die") << "RxDice5" << true;
+        QTest::newRow("rightmost die") << "RxDice3" << true;
+        QTest::newRow("ROLL") << "fcShapeBtn1" << true;
+        QTest::newRow("CLEAR") << "fcShapeBtn2" << true;
+        QTest::newRow("logo") << "Image1" << true;
+        QTest::newRow("banner only shows") << "Image2" << false;
+    }
+    void elementsTakeTheFocus()
+    {
+        QFETCH(QString, element);
+        QFETCH(bool, focusable);
+        QWidget *w = m_form->findChild<QWidget *>(element);
+        QVERIFY(w);
+        QCOMPARE(bool(of(w)->state().focusable), focusable);
+        if (!focusable)
+            return;
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        w->setFocus(Qt::TabFocusReason);
+        QVERIFY(of(w)->state().focused);
+        // Only one element says it has the focus.
+        for (QWidget *other : m_form->findChildren<QWidget *>()) {
+            if (other != w && of(other))
+                QVERIFY2(!of(other)->state().focused, qPrintable(other->objectName()));
+        }
+    }
+
+    // Each element's description tells its keys, numbered as the reader counts the dice.
+    void descriptionsTellTheKeys_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("leftmost die is 1") << "RxDice1" << QStringList{"Space", "Return", " 1 "};
+        QTest::newRow("middle die is 3, whatever its name") << "RxDice5" << QStringList{"Space", "Return", " 3 "};
+        QTest::newRow("rightmost die is 5") << "RxDice3" << QStringList{"Space", "Return", " 5 "};
+        QTest::newRow("ROLL is held") << "fcShapeBtn1" << QStringList{"Hold Space", " R "};
+        QTest::newRow("CLEAR") << "fcShapeBtn2" << QStringList{"Space", "Return", " C "};
+        QTest::newRow("logo keeps its hint first") << "Image1" << QStringList{"Visit us Online! ", "Return"};
+        QTest::newRow("window tells the keys that work anywhere")
+            << "" << QStringList{"Tab", "Shift+Tab", " R ", "1 to 5", " C ", "Menu key", "Shift+F10", "F1", "Escape"};
+        QTest::newRow("banner has none") << "Image2" << QStringList{};
+    }
+    void descriptionsTellTheKeys()
+    {
+        QFETCH(QString, element);
+        QFETCH(QStringList, words);
+        QWidget *w = element.isEmpty() ? m_form : m_form->findChild<QWidget *>(element);
+        QVERIFY(w);
+        const QString description = of(w)->text(QAccessible::Description);
+        if (words.isEmpty())
+            QVERIFY2(description.isEmpty(), qPrintable(description));
+        for (const QString &word : words)
+            QVERIFY2(description.contains(word), qPrintable(description));
+        if (element == QLatin1String("Image1"))
+            QVERIFY(description.startsWith(words.first()));
+        // Read when asked: nothing was set on the widget, which would have
+        // started Qt's accessibility bridge while the window was made.
+        QVERIFY(w->accessibleDescription().isEmpty());
+        QVERIFY(w->accessibleName().isEmpty());
+    }
+
+    void aDieTellsItsLockByName()
+    {
+        Die *die = m_form->RxDice2;
+        QAccessibleInterface *iface = of(die);
+        QTest::mouseClick(die, Qt::LeftButton);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Die 2, two, locked"));
+        QTest::mouseClick(m_form->fcShapeBtn2, Qt::LeftButton);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Die 2, two, not locked"));
     }
 
     void lockIsACheckedStateAndIsAnnounced()
@@ -132,7 +211,7 @@ private slots:
         QCOMPARE(heard(die, QAccessible::NameChanged), 1);
         QVERIFY(!of(m_form->fcShapeBtn1)->state().pressed);
         const QStringList words{"one", "two", "three", "four", "five", "six"};
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Die 2, ") + words[die->value() - 1]);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Die 2, ") + words[die->value() - 1] + ", not locked");
     }
 
     void newsIsReadFromAStatusLine()

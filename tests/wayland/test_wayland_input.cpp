@@ -1,9 +1,13 @@
 // The real program under Weston with the mouse: Weston runs as a window on
 // the test's X screen, so xdotool's pointer reaches the program through the
-// compositor, as a person's would. Hint, drag, menu and Exit.
+// compositor, as a person's would. Hint, drag, menu and Exit; and ROLL held by
+// a key through Weston's key repeat.
 #include "Weston.h"
 #include "WindowOnScreen.h"
 
+#include "layout/WindowLayout.h"
+
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace WindowOnScreen;
@@ -41,6 +45,64 @@ private:
     }
 
     QRect windowNow() const { return fromRoll(m_weston.screenshot(), 1); }
+
+    // ROLL's face beside its caption: red, or white while held.
+    QRgb rollFace(const QImage &shot) const
+    {
+        const QRect roll = WindowLayout::RollRect;
+        return shot.pixel(m_window.topLeft() + roll.topLeft() + QPoint(8, roll.height() / 2)) & 0xffffff;
+    }
+    QRect diceRow() const
+    {
+        using namespace WindowLayout;
+        const QPoint first = m_window.topLeft() + DiePlaces[0];
+        return {first, QSize(DiePlaces[std::size(DiePlaces) - 1].x() + DieSide - DiePlaces[0].x(), DieSide)};
+    }
+    bool rollHeld() const
+    {
+        return QTest::qWaitFor([&] { return rollFace(m_weston.screenshot()) == 0xffffff; }, 10000);
+    }
+    // ROLL red and every die on the same face in shots at least a few ticks of
+    // the slowest die apart.
+    bool rollOver() const
+    {
+        QImage still;
+        QElapsedTimer since;
+        return QTest::qWaitFor(
+            [&] {
+                const QImage shot = m_weston.screenshot();
+                if (shot.isNull() || rollFace(shot) != 0xff0000) {
+                    still = {};
+                    return false;
+                }
+                const QImage dice = shot.copy(diceRow());
+                if (dice != still) {
+                    still = dice;
+                    since.start();
+                    return false;
+                }
+                return since.elapsed() >= 300;
+            },
+            15000);
+    }
+    // Light grey that was not there before, away from the dice and ROLL, which change by themselves.
+    int menuPixels(const QImage &before) const
+    {
+        const QImage shot = m_weston.screenshot();
+        if (shot.size() != before.size())
+            return 0;
+        const QRect roll = WindowLayout::RollRect.translated(m_window.topLeft());
+        int light = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb c = shot.pixel(x, y);
+                if (diceRow().contains(x, y) || roll.contains(x, y) || c == before.pixel(x, y))
+                    continue;
+                light += qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+            }
+        }
+        return light;
+    }
 
 private slots:
     void initTestCase()
@@ -119,6 +181,65 @@ private slots:
         QVERIFY2(moving, "the compositor moves the window");
         QVERIFY2(followed, "the press point stays under the pointer");
         QCOMPARE(moved.topLeft(), m_window.topLeft() + travel);
+    }
+
+    // Auto-repeat, as Weston asks its clients to make it, starts 400 ms into a
+    // hold: each row holds its key for 1.5 s, past many repeats.
+    void keyHoldEndsTheRoll_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("meanwhile");
+        const QStringList toRoll(6, QStringLiteral("Tab")); // the five dice, then ROLL
+        QTest::newRow("R, at its release") << QStringList{} << "r"
+                                           << "";
+        QTest::newRow("Space on ROLL reached by Tab, at its release") << toRoll << "space"
+                                                                      << "";
+        QTest::newRow("R, when Shift+F10 opens the menu") << QStringList{} << "r"
+                                                          << "shift+F10";
+        QTest::newRow("R, when the Menu key opens the menu") << QStringList{} << "r"
+                                                             << "Menu";
+        QTest::newRow("Space on ROLL, when Shift+F10 opens the menu") << toRoll << "space"
+                                                                      << "shift+F10";
+    }
+    void keyHoldEndsTheRoll()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, held);
+        QFETCH(QString, meanwhile);
+        for (const QString &key : before)
+            xdotool({"key", key});
+        xdotool({"keydown", held});
+        const bool rolling = rollHeld();
+        if (!rolling)
+            xdotool({"keyup", held});
+        QVERIFY2(rolling, "the key holds ROLL");
+        QTest::qWait(1500);
+        const QImage beforeMenu = m_weston.screenshot();
+        const bool stillHeld = rollFace(beforeMenu) == 0xffffff;
+        if (meanwhile.isEmpty()) {
+            xdotool({"keyup", held});
+            QVERIFY2(stillHeld, "the repeats keep the hold");
+            QVERIFY2(rollOver(), "the roll ends at the release");
+            return;
+        }
+        // Down until the menu shows, as a person's press lasts: Weston refuses a
+        // popup asked for with a key's press once that key has come up.
+        const auto menuShows = [&] { return QTest::qWaitFor([&] { return menuPixels(beforeMenu) > 1000; }, 10000); };
+        xdotool({"keydown", meanwhile});
+        const bool menu = menuShows();
+        xdotool({"keyup", meanwhile});
+        const bool over = menu && rollOver();
+        const bool stays = over && menuShows();
+        xdotool({"keyup", held});
+        QVERIFY2(stillHeld, "the repeats keep the hold");
+        QVERIFY2(menu, "the menu opens");
+        QVERIFY2(over, "the menu ends the roll while the key is still down");
+        QVERIFY2(stays, "the menu stays open");
+        xdotool({"key", "Escape"});
+        QVERIFY2(QTest::qWaitFor([&] { return menuPixels(beforeMenu) < 100; }, 10000), "Escape closes the menu");
+        QVERIFY2(rollOver(), "nothing rolls once the menu is gone and the key is up");
+        QCOMPARE(m_program->state(), QProcess::Running);
     }
 
     void menuOpensAtThePointerAndExitEndsWithZero()

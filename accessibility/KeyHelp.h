@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a screen reader tells of the keys, as each element's description: the
+// keys that act on that element, and for the window those that work anywhere
+// in it. Read when asked, so nothing is set on the widgets while they are made.
+class KeyHelp
+{
+public:
+    // Empty for what no key acts on.
+    static QString of(const QWidget *element);
+};
