@@ -210,8 +210,16 @@ tail -n +$((start + 1)) "$log" | grep -a -A5 "SPEECH OUTPUT: 'Click ROLL" | sed 
 # active if Qt has not.
 mark; xdotool key Escape
 until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
-xdotool windowfocus "$window"
-until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active again"
+# Should the focus already sit on the window while Qt missed it, taking it to
+# the root window and back makes the change Qt hears of.
+root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+refocus() {
+    xdotool windowfocus "$window"
+    until_true 2 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:activate" && return
+    xdotool windowfocus "$root"
+    return 1
+}
+until_true 10 refocus || fail "the window never became active again"
 
 # The same game again by keyboard alone. Orca echoes each key it sees ("tab",
 # "space"); what the program has Orca say is the rest.
