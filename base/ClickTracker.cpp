@@ -1,5 +1,6 @@
 #include "base/ClickTracker.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRect>
 
@@ -20,4 +21,11 @@ bool ClickTracker::release(const QMouseEvent &event, const QRect &area)
     if (event.button() != Qt::LeftButton)
         return false;
     return std::exchange(m_pressed, false) && area.contains(event.position().toPoint());
+}
+
+bool ClickTracker::isClickKey(const QKeyEvent &event)
+{
+    const int key = event.key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+           && !(event.modifiers() & ~Qt::KeypadModifier);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QKeyEvent;
 class QMouseEvent;
 class QRect;
 
@@ -14,6 +15,10 @@ public:
     bool press(const QMouseEvent &event);
     // True when this is the left button's release and it completes a click inside area.
     bool release(const QMouseEvent &event, const QRect &area);
+
+    // A click by key on the focused element: Space or Return, with no
+    // modifier but the keypad's. Its repeats are no new clicks.
+    static bool isClickKey(const QKeyEvent &event);
 
 private:
     bool m_pressed = false;

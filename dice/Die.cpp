@@ -112,13 +112,10 @@ void Die::mouseReleaseEvent(QMouseEvent *event)
 
 void Die::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
-        || (event->modifiers() & ~Qt::KeypadModifier)) {
+    if (!ClickTracker::isClickKey(*event)) {
         event->ignore();
         return;
     }
-    // A held key's repeats are no new clicks.
     if (!event->isAutoRepeat())
         emit clicked();
 }

@@ -1,6 +1,7 @@
 #include "ui/BalloonHints.h"
 
 #include "base/Scheduler.h"
+#include "layout/WindowLayout.h"
 #include "ui/BalloonWindow.h"
 #include "ui/Hold.h"
 
@@ -96,7 +97,7 @@ void BalloonHints::pointerOver(QWidget *widget, QPoint local, QPoint global)
     hideHint();
     m_control = under;
     m_spot = global;
-    m_showTimer->start(m_active ? HintShortPause : HintPause);
+    m_showTimer->start(m_active ? WindowLayout::HintShortPause : WindowLayout::HintPause);
 }
 
 void BalloonHints::pointerLeft(QWidget *widget)
@@ -125,7 +126,7 @@ void BalloonHints::showHint()
         return;
     m_balloon->popUp(m_control->toolTip(), m_spot, m_control);
     m_active = true;
-    m_hideTimer->start(HintHidePause);
+    m_hideTimer->start(WindowLayout::HintHidePause);
 }
 
 void BalloonHints::hideHint()

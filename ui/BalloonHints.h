@@ -1,6 +1,5 @@
 #pragma once
 
-#include "layout/WindowLayout.h"
 #include "ui/BalloonWindow.h"
 
 #include <QObject>
@@ -22,10 +21,6 @@ class BalloonHints : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int HintPause = WindowLayout::HintPause;
-    static constexpr int HintShortPause = WindowLayout::HintShortPause;
-    static constexpr int HintHidePause = WindowLayout::HintHidePause;
-
     explicit BalloonHints(QWidget *owner);
     ~BalloonHints() override;
 

@@ -29,6 +29,15 @@ Hold::Holders holdersOf(Qt::MouseButtons buttons)
     return holders;
 }
 
+// The buttons the window system itself counts as down: on X11 the server's
+// pointer state, which a release lost on its way through Qt cannot leave stale.
+Qt::MouseButtons buttonsDown()
+{
+    if (const std::optional<Qt::MouseButtons> down = XServerState::buttonsDown())
+        return *down;
+    return QGuiApplication::mouseButtons();
+}
+
 } // namespace
 
 // The application's one input filter. Installed with the first hold or
@@ -318,13 +327,6 @@ bool Hold::takesAway(const QObject *watched, const QEvent *event, const QWidget 
     default:
         return false;
     }
-}
-
-Qt::MouseButtons Hold::buttonsDown()
-{
-    if (const std::optional<Qt::MouseButtons> down = XServerState::buttonsDown())
-        return *down;
-    return QGuiApplication::mouseButtons();
 }
 
 void Hold::watchInput(QObject *listener, std::function<bool(QObject *, QEvent *)> see)

@@ -59,10 +59,6 @@ public:
     // the filter sees each event go by.
     static bool takesAway(const QObject *watched, const QEvent *event, const QWidget *from);
 
-    // The buttons the window system itself counts as down: on X11 the server's
-    // pointer state, which a release lost on its way through Qt cannot leave stale.
-    static Qt::MouseButtons buttonsDown();
-
     // Every input event of the application passes see() first, for as long as
     // listener lives; true eats the event.
     static void watchInput(QObject *listener, std::function<bool(QObject *, QEvent *)> see);

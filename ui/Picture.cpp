@@ -70,9 +70,7 @@ void Picture::contextMenuEvent(QContextMenuEvent *event)
 
 void Picture::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (!isClickable() || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
-        || (event->modifiers() & ~Qt::KeypadModifier)) {
+    if (!isClickable() || !ClickTracker::isClickKey(*event)) {
         event->ignore();
         return;
     }

@@ -134,36 +134,41 @@ void TForm1::setUpKeyboard()
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (modifiers != Qt::NoModifier) {
+    const std::function<void()> action = windowKey(*event);
+    if (!action) {
         QWidget::keyPressEvent(event);
         return;
     }
     // A held key's repeats begin nothing again.
-    const bool again = event->isAutoRepeat();
-    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && shift)) {
-        if (!again)
-            openMenuAtFocus();
-    } else if (key >= Qt::Key_1 && key <= Qt::Key_5 && !shift) {
+    if (!event->isAutoRepeat())
+        action();
+}
+
+std::function<void()> TForm1::windowKey(const QKeyEvent &event)
+{
+    const int key = event.key();
+    if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return {};
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && shift))
+        return [this] { openMenuAtFocus(); };
+    if (key >= Qt::Key_1 && key <= Qt::Key_5 && !shift) {
         // By place on screen, as a screen reader counts them: 1 is the leftmost.
-        if (!again)
-            (this->*Dice[key - Qt::Key_1].element)->click();
-    } else if (key == Qt::Key_R) {
-        if (!again)
-            fcShapeBtn1->hold()->press(Hold::WindowKey, event->nativeScanCode());
-    } else if (key == Qt::Key_C) {
-        if (!again)
-            fcShapeBtn2->click();
-    } else if (key == Qt::Key_F1 && !shift) {
-        if (!again)
-            Help2Click();
-    } else if (key == Qt::Key_Escape) {
-        // The menu and the help box close themselves, and a balloon goes at any key.
-    } else {
-        QWidget::keyPressEvent(event);
+        Die *die = this->*Dice[key - Qt::Key_1].element;
+        return [die] { die->click(); };
     }
+    if (key == Qt::Key_R) {
+        const quint32 code = event.nativeScanCode();
+        return [this, code] { fcShapeBtn1->hold()->press(Hold::WindowKey, code); };
+    }
+    if (key == Qt::Key_C)
+        return [this] { fcShapeBtn2->click(); };
+    if (key == Qt::Key_F1 && !shift)
+        return [this] { Help2Click(); };
+    // The menu and the help box close themselves, and a balloon goes at any key.
+    if (key == Qt::Key_Escape)
+        return [] {};
+    return {};
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent *event)

@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class Die;
 class ImageForm;
 class Picture;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class ShapedButton;
 class BalloonHints;
@@ -67,6 +69,8 @@ protected:
 private:
     void createElements();
     void setUpKeyboard();
+    // What a key does anywhere in the window; nothing for a key it leaves to others.
+    std::function<void()> windowKey(const QKeyEvent &event);
     void openMenuAtFocus();
     void toggleLock(Die *die);
     void giveIcon();
