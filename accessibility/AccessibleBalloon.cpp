@@ -1,6 +1,6 @@
 #include "accessibility/AccessibleBalloon.h"
 
-#include "ui/BalloonWindow.h"
+#include "hints/BalloonWindow.h"
 
 AccessibleBalloon::AccessibleBalloon(BalloonWindow *balloon)
     : QAccessibleWidget(balloon, QAccessible::ToolTip)

@@ -2,7 +2,7 @@
 
 #include "accessibility/KeyHelp.h"
 #include "accessibility/SpokenName.h"
-#include "ui/ShapedButton.h"
+#include "skin/ShapedButton.h"
 
 AccessibleButton::AccessibleButton(ShapedButton *button)
     : QAccessibleWidget(button, QAccessible::Button)

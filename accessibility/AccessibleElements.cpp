@@ -9,10 +9,10 @@
 #include "accessibility/AtSpiStates.h"
 #include "accessibility/SpokenName.h"
 #include "dice/Die.h"
-#include "ui/BalloonWindow.h"
+#include "hints/BalloonWindow.h"
 #include "ui/Form1Definition.h"
-#include "ui/Picture.h"
-#include "ui/ShapedButton.h"
+#include "skin/Picture.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QAccessible>
@@ -66,7 +66,7 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
 {
     QStringList faces;
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
-        const Die *die = form->*definition.element;
+        const Die *die = form->die(definition);
         if (die->hasTicker())
             return;
         faces << AccessibleDie::faceWord(die->value());
@@ -114,7 +114,7 @@ void AccessibleElements::attach(TForm1 *form)
     install();
     name(form);
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice)
-        watch(form->*definition.element);
+        watch(form->die(definition));
     watch(form->fcShapeBtn1);
     watch(form->fcShapeBtn2);
     narrate(form);
@@ -127,9 +127,9 @@ void AccessibleElements::name(TForm1 *form)
     // A screen reader counts the dice as the eye does, left to right.
     int place = 0;
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice)
-        SpokenName::set(form->*definition.element, QStringLiteral("Die %1").arg(++place));
-    for (const Form1Definition::ButtonDefinition &definition : {Form1Definition::Roll, Form1Definition::Clear})
-        SpokenName::set(form->*definition.element, QString::fromLatin1(definition.accessibleName));
+        SpokenName::set(form->die(definition), QStringLiteral("Die %1").arg(++place));
+    SpokenName::set(form->fcShapeBtn1, QString::fromLatin1(Form1Definition::Roll.accessibleName));
+    SpokenName::set(form->fcShapeBtn2, QString::fromLatin1(Form1Definition::Clear.accessibleName));
 }
 
 void AccessibleElements::watch(Die *die)
@@ -163,7 +163,7 @@ void AccessibleElements::narrate(TForm1 *form)
 {
     auto *line = new Announcer(form);
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
-        Die *die = form->*definition.element;
+        Die *die = form->die(definition);
         QObject::connect(die, &Die::clicked, line, [line, die] { tell(line, lockNews(die)); });
         QObject::connect(die, &Die::rollingChanged, line, [line, form](bool rolling) {
             if (!rolling)

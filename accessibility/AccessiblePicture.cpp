@@ -2,7 +2,7 @@
 
 #include "accessibility/KeyHelp.h"
 #include "accessibility/SpokenName.h"
-#include "ui/Picture.h"
+#include "skin/Picture.h"
 
 AccessiblePicture::AccessiblePicture(Picture *picture)
     : QAccessibleWidget(picture, QAccessible::Graphic)

@@ -1,31 +1,67 @@
 #include "accessibility/KeyHelp.h"
 
 #include "dice/Die.h"
+#include "skin/Picture.h"
+#include "skin/ShapedButton.h"
 #include "ui/Form1Definition.h"
-#include "ui/Picture.h"
-#include "ui/ShapedButton.h"
+#include "ui/TForm1.h"
 
-#include <iterator>
+#include <QStringList>
 
-QString KeyHelp::of(const QWidget *element)
+namespace {
+
+using Action = WindowKeys::Action;
+
+QString wordsOf(const WindowKeys::Row &row)
 {
-    if (qobject_cast<const TForm1 *>(element)) {
-        return QStringLiteral("Tab and Shift+Tab move between the dice and the buttons. Hold R to roll. "
-                              "1 to 5 lock or unlock the die at that place, C unlocks all. "
-                              "The Menu key or Shift+F10 opens the menu, F1 opens Help, Escape closes them.");
+    QString words = QString::fromLatin1(row.words);
+    if (row.action == Action::LockDie) {
+        const WindowKeys::Chord first = row.chords[0];
+        const WindowKeys::Chord last{first.key + Form1Definition::DiceCount - 1, first.needs};
+        return words.arg(WindowKeys::name(first), WindowKeys::name(last));
     }
+    for (const WindowKeys::Chord &chord : row.chords) {
+        if (chord.key)
+            words = words.arg(WindowKeys::name(chord));
+    }
+    return words;
+}
+
+QString elementWords(Action action, int place, WindowKeys::Table keys)
+{
+    const WindowKeys::Row *row = WindowKeys::rowOf(action, keys);
+    if (!row || !row->elementWords)
+        return {};
+    return QString::fromLatin1(row->elementWords).arg(WindowKeys::keyOf(action, place, keys));
+}
+
+} // namespace
+
+QString KeyHelp::ofWindow(WindowKeys::Table keys)
+{
+    QStringList parts;
+    for (const WindowKeys::Row &row : keys)
+        parts << wordsOf(row);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString KeyHelp::of(const QWidget *element, WindowKeys::Table keys)
+{
+    if (qobject_cast<const TForm1 *>(element))
+        return ofWindow(keys);
     auto *form = qobject_cast<const TForm1 *>(element->window());
     if (!form)
         return {};
     // Numbered as the dice are read out, left to right.
-    for (int place = 0; place < int(std::size(Form1Definition::Dice)); ++place) {
-        if (form->*Form1Definition::Dice[place].element == element)
-            return QStringLiteral("Space, Return or %1 locks it or unlocks it.").arg(place + 1);
+    const auto dice = form->diceOnScreen();
+    for (int place = 0; place < int(dice.size()); ++place) {
+        if (dice[size_t(place)] == element)
+            return elementWords(Action::LockDie, place, keys);
     }
-    if (element == form->*Form1Definition::Roll.element)
-        return QStringLiteral("Hold Space, or R anywhere, to roll the unlocked dice.");
-    if (element == form->*Form1Definition::Clear.element)
-        return QStringLiteral("Space, Return or C unlocks all dice.");
+    if (element == form->fcShapeBtn1)
+        return elementWords(Action::Roll, 0, keys);
+    if (element == form->fcShapeBtn2)
+        return elementWords(Action::Clear, 0, keys);
     if (element == form->Image1)
         return QStringLiteral("Space or Return opens it.");
     return {};

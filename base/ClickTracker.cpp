@@ -1,5 +1,7 @@
 #include "base/ClickTracker.h"
 
+#include "base/KeyStroke.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRect>
@@ -28,4 +30,13 @@ bool ClickTracker::isClickKey(const QKeyEvent &event)
     const int key = event.key();
     return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
            && !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+bool ClickTracker::clicksByKey(QKeyEvent &event)
+{
+    if (!isClickKey(event)) {
+        event.ignore();
+        return false;
+    }
+    return !KeyStroke::isRepeat(event);
 }

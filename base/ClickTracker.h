@@ -19,6 +19,9 @@ public:
     // A click by key on the focused element: Space or Return, with no
     // modifier but the keypad's. Its repeats are no new clicks.
     static bool isClickKey(const QKeyEvent &event);
+    // A focused element's key press: a click key is taken, and true when it
+    // is a new stroke; any other key is ignored, so the window has it.
+    static bool clicksByKey(QKeyEvent &event);
 
 private:
     bool m_pressed = false;

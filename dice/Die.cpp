@@ -112,10 +112,6 @@ void Die::mouseReleaseEvent(QMouseEvent *event)
 
 void Die::keyPressEvent(QKeyEvent *event)
 {
-    if (!ClickTracker::isClickKey(*event)) {
-        event->ignore();
-        return;
-    }
-    if (!event->isAutoRepeat())
+    if (ClickTracker::clicksByKey(*event))
         emit clicked();
 }

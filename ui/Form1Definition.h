@@ -1,36 +1,45 @@
 #pragma once
 
-// The main window's elements: which member each is, how it is set up and
-// which handler its events go to. TForm1 builds itself from these tables;
-// where things sit and what they say comes from the window's layout.
+// The main window's elements: each one's name, how it is set up and where it
+// sits. TForm1 builds itself from these tables; where things sit and what
+// they say comes from the window's layout.
+//
+// The names are the window's own, and not all say what they are:
+//   fcImageForm1          the disc (the background picture), which drags the window
+//   Image2                the title banner
+//   RxDice1 ... RxDice5   the dice, left to right on screen 1, 2, 5, 4, 3
+//   fcShapeBtn1           ROLL
+//   fcShapeBtn2           CLEAR
+//   Image1                the logo, the home-page link
+//   PopupMenu1            the right-click menu: Help2 and Exit3
+//   RzBalloonHints1       the yellow balloon hints
+//   Form2 (weblink/Unit2) the hidden form that holds the redirect page
 
 #include "layout/WindowLayout.h"
-#include "ui/TForm1.h"
+
+#include <iterator>
 
 namespace Form1Definition {
 
 struct DieDefinition
 {
     const char *name;
-    Die *TForm1::*element;
+    int number; // the N of RxDiceN
     QPoint topLeft;
     int face;
-    void (TForm1::*onClick)();
 };
 
 // Left to right on screen: 1, 2, 5, 4, 3, so the start faces read 1 to 5.
 inline constexpr DieDefinition Dice[] = {
-    {"RxDice1", &TForm1::RxDice1, WindowLayout::DiePlaces[0], 1, &TForm1::RxDice1Click},
-    {"RxDice2", &TForm1::RxDice2, WindowLayout::DiePlaces[1], 2, &TForm1::RxDice2Click},
-    {"RxDice5", &TForm1::RxDice5, WindowLayout::DiePlaces[2], 3, &TForm1::RxDice5Click},
-    {"RxDice4", &TForm1::RxDice4, WindowLayout::DiePlaces[3], 4, &TForm1::RxDice4Click},
-    {"RxDice3", &TForm1::RxDice3, WindowLayout::DiePlaces[4], 5, &TForm1::RxDice3Click},
+    {"RxDice1", 1, WindowLayout::DiePlaces[0], 1}, {"RxDice2", 2, WindowLayout::DiePlaces[1], 2},
+    {"RxDice5", 5, WindowLayout::DiePlaces[2], 3}, {"RxDice4", 4, WindowLayout::DiePlaces[3], 4},
+    {"RxDice3", 3, WindowLayout::DiePlaces[4], 5},
 };
+inline constexpr int DiceCount = int(std::size(Dice));
 
 struct ButtonDefinition
 {
     const char *name;
-    ShapedButton *TForm1::*element;
     QRect geometry;
     const char *caption;
     QColor color;
@@ -38,15 +47,9 @@ struct ButtonDefinition
     const char *accessibleName;
 };
 
-inline constexpr ButtonDefinition Roll{"fcShapeBtn1",
-                                       &TForm1::fcShapeBtn1,
-                                       WindowLayout::RollRect,
-                                       WindowLayout::RollCaption,
-                                       WindowLayout::RollColor,
-                                       WindowLayout::RollFont,
-                                       "Roll"};
+inline constexpr ButtonDefinition Roll{"fcShapeBtn1",           WindowLayout::RollRect, WindowLayout::RollCaption,
+                                       WindowLayout::RollColor, WindowLayout::RollFont, "Roll"};
 inline constexpr ButtonDefinition Clear{"fcShapeBtn2",
-                                        &TForm1::fcShapeBtn2,
                                         WindowLayout::ClearRect,
                                         WindowLayout::ClearCaption,
                                         WindowLayout::ClearColor,

@@ -1,19 +1,19 @@
 #include "ui/TForm1.h"
 
 #include "assets/BuiltInPicture.h"
+#include "base/KeyStroke.h"
 #include "dice/Die.h"
+#include "hints/BalloonHints.h"
+#include "input/Hold.h"
+#include "skin/FocusRing.h"
+#include "skin/Fonts.h"
+#include "skin/ImageForm.h"
+#include "skin/Picture.h"
+#include "skin/ShapedButton.h"
 #include "ui/AfterFirstFrame.h"
-#include "ui/BalloonHints.h"
-#include "ui/FocusRing.h"
-#include "ui/Fonts.h"
-#include "ui/Form1Definition.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HelpBox.h"
-#include "ui/Hold.h"
-#include "ui/ImageForm.h"
-#include "ui/Picture.h"
 #include "ui/PopupMenu.h"
-#include "ui/ShapedButton.h"
 #include "ui/WindowIconEngine.h"
 #include "weblink/HomePageLink.h"
 
@@ -28,6 +28,18 @@ using namespace Form1Definition;
 using namespace WindowLayout;
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// Each die by the N of its name, RxDiceN.
+constexpr std::array<Die * TForm1::*, DiceCount> DieMembers{&TForm1::RxDice1, &TForm1::RxDice2, &TForm1::RxDice3,
+                                                            &TForm1::RxDice4, &TForm1::RxDice5};
+constexpr std::array<void (TForm1::*)(), DiceCount> DieClicks{
+    &TForm1::RxDice1Click, &TForm1::RxDice2Click, &TForm1::RxDice3Click, &TForm1::RxDice4Click, &TForm1::RxDice5Click};
+// The focus ring's corners around a die's square.
+constexpr qreal DieRingCorner = 7;
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
@@ -71,6 +83,12 @@ void TForm1::createElements()
     Image1->setToolTip(QString::fromLatin1(LogoHint));
     Image1->setPicture(QString::fromLatin1(LogoPicture), Picture::Drawing::Whole);
     connect(Image1, &Picture::clicked, this, &TForm1::Image1Click);
+    // Around the round emblem, which nearly fills the logo's picture.
+    const qreal ringSide = LogoEmblemSide + 2 * FocusRing::Gap;
+    QPainterPath logoRing;
+    logoRing.addEllipse(QRectF(QPointF(), QSizeF(ringSide, ringSide))
+                            .translated(QRectF(Image1->rect()).center() - QPointF(ringSide, ringSide) / 2));
+    FocusRing::setLine(Image1, logoRing);
 
     Image2 = new Picture(fcImageForm1);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -84,18 +102,23 @@ void TForm1::createElements()
         die->setValue(definition.face);
         die->setTag(Unlocked);
         die->setColor(UnlockedColor);
-        connect(die, &Die::clicked, this, definition.onClick);
-        this->*definition.element = die;
+        connect(die, &Die::clicked, this, DieClicks[size_t(definition.number - 1)]);
+        QPainterPath ring;
+        ring.addRoundedRect(FocusRing::around(QRectF(die->rect())), DieRingCorner, DieRingCorner);
+        FocusRing::setLine(die, ring);
+        this->*DieMembers[size_t(definition.number - 1)] = die;
     }
 
-    for (const ButtonDefinition &definition : {Roll, Clear}) {
+    const auto makeButton = [this](const ButtonDefinition &definition) {
         auto *button = new ShapedButton(QString::fromLatin1(definition.caption), fcImageForm1);
         button->setObjectName(QString::fromLatin1(definition.name));
         button->setGeometry(definition.geometry);
         button->setColor(definition.color);
         button->setFont(Fonts::make(QString::fromLatin1(definition.fontFamily), true));
-        this->*definition.element = button;
-    }
+        return button;
+    };
+    fcShapeBtn1 = makeButton(Roll);
+    fcShapeBtn2 = makeButton(Clear);
     connect(fcShapeBtn1, &ShapedButton::mouseDown, this, &TForm1::fcShapeBtn1MouseDown);
     connect(fcShapeBtn1, &ShapedButton::mouseUp, this, &TForm1::fcShapeBtn1MouseUp);
     connect(fcShapeBtn2, &ShapedButton::clicked, this, &TForm1::fcShapeBtn2Click);
@@ -120,8 +143,8 @@ void TForm1::setUpKeyboard()
     Image1->setFocusPolicy(Qt::TabFocus);
     // Screen order: the dice left to right, ROLL, the logo, CLEAR.
     QList<QWidget *> order;
-    for (const DieDefinition &definition : Dice)
-        order << this->*definition.element;
+    for (Die *die : diceOnScreen())
+        order << die;
     order << fcShapeBtn1 << Image1 << fcShapeBtn2;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -132,48 +155,60 @@ void TForm1::setUpKeyboard()
     FocusRing::follow(this);
 }
 
+Die *TForm1::die(const DieDefinition &definition) const
+{
+    return this->*DieMembers[size_t(definition.number - 1)];
+}
+
+std::array<Die *, DiceCount> TForm1::diceOnScreen() const
+{
+    std::array<Die *, DiceCount> onScreen{};
+    for (size_t place = 0; place < onScreen.size(); ++place)
+        onScreen[place] = die(Dice[place]);
+    return onScreen;
+}
+
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    const std::function<void()> action = windowKey(*event);
-    if (!action) {
+    const std::optional<WindowKeys::Match> key = WindowKeys::match(*event);
+    if (!key || key->action == WindowKeys::Action::MoveFocus) {
         QWidget::keyPressEvent(event);
         return;
     }
     // A held key's repeats begin nothing again.
-    if (!event->isAutoRepeat())
-        action();
+    if (!KeyStroke::isRepeat(*event))
+        act(*key, event->nativeScanCode());
 }
 
-std::function<void()> TForm1::windowKey(const QKeyEvent &event)
+void TForm1::act(const WindowKeys::Match &key, quint32 nativeKey)
 {
-    const int key = event.key();
-    if (event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
-        return {};
-    const bool shift = event.modifiers() & Qt::ShiftModifier;
-    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && shift))
-        return [this] { openMenuAtFocus(); };
-    if (key >= Qt::Key_1 && key <= Qt::Key_5 && !shift) {
+    switch (key.action) {
+    case WindowKeys::Action::Menu:
+        openMenuAtFocus();
+        break;
+    case WindowKeys::Action::LockDie:
         // By place on screen, as a screen reader counts them: 1 is the leftmost.
-        Die *die = this->*Dice[key - Qt::Key_1].element;
-        return [die] { die->click(); };
+        diceOnScreen()[size_t(key.place)]->click();
+        break;
+    case WindowKeys::Action::Roll:
+        fcShapeBtn1->hold()->press(Hold::WindowKey, nativeKey);
+        break;
+    case WindowKeys::Action::Clear:
+        fcShapeBtn2->click();
+        break;
+    case WindowKeys::Action::Help:
+        Help2Click();
+        break;
+    case WindowKeys::Action::Close: // the menu and the help box close themselves, and a balloon goes at any key
+    case WindowKeys::Action::MoveFocus:
+        break;
     }
-    if (key == Qt::Key_R) {
-        const quint32 code = event.nativeScanCode();
-        return [this, code] { fcShapeBtn1->hold()->press(Hold::WindowKey, code); };
-    }
-    if (key == Qt::Key_C)
-        return [this] { fcShapeBtn2->click(); };
-    if (key == Qt::Key_F1 && !shift)
-        return [this] { Help2Click(); };
-    // The menu and the help box close themselves, and a balloon goes at any key.
-    if (key == Qt::Key_Escape)
-        return [] {};
-    return {};
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_R && !event->isAutoRepeat())
+    const WindowKeys::Row *roll = WindowKeys::rowOf(WindowKeys::Action::Roll);
+    if (roll && event->key() == roll->chords[0].key && !KeyStroke::isRepeat(*event))
         fcShapeBtn1->hold()->release(Hold::WindowKey);
     else
         QWidget::keyReleaseEvent(event);

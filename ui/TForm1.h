@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/Form1Definition.h"
+#include "ui/WindowKeys.h"
+
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class Die;
 class ImageForm;
@@ -26,7 +28,10 @@ public:
     ~TForm1() override;
 
     // In name order, which is not the order on screen.
-    std::array<Die *, 5> dice() const { return {RxDice1, RxDice2, RxDice3, RxDice4, RxDice5}; }
+    std::array<Die *, Form1Definition::DiceCount> dice() const { return {RxDice1, RxDice2, RxDice3, RxDice4, RxDice5}; }
+    // Left to right, as the eye and a screen reader count them.
+    std::array<Die *, Form1Definition::DiceCount> diceOnScreen() const;
+    Die *die(const Form1Definition::DieDefinition &definition) const;
 
     ImageForm *fcImageForm1 = nullptr;
     Picture *Image1 = nullptr; // the logo
@@ -69,8 +74,7 @@ protected:
 private:
     void createElements();
     void setUpKeyboard();
-    // What a key does anywhere in the window; nothing for a key it leaves to others.
-    std::function<void()> windowKey(const QKeyEvent &event);
+    void act(const WindowKeys::Match &key, quint32 nativeKey);
     void openMenuAtFocus();
     void toggleLock(Die *die);
     void giveIcon();

@@ -3,10 +3,10 @@
 
 #include "accessibility/AccessibleElements.h"
 #include "dice/Die.h"
-#include "ui/BalloonWindow.h"
+#include "hints/BalloonWindow.h"
 #include "ui/HelpBox.h"
-#include "ui/Picture.h"
-#include "ui/ShapedButton.h"
+#include "skin/Picture.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QAccessible>

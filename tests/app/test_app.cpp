@@ -5,8 +5,8 @@
 #include "dice/Die.h"
 #include "ui/HandlerGuard.h"
 #include "ui/HelpBox.h"
-#include "ui/Picture.h"
-#include "ui/ShapedButton.h"
+#include "skin/Picture.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
 

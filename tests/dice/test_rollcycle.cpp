@@ -4,7 +4,7 @@
 #include "dice/DiceRandom.h"
 #include "dice/Die.h"
 #include "ui/Form1Definition.h"
-#include "ui/ShapedButton.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QMenu>

@@ -6,7 +6,7 @@
 #include "assets/SkinPicture.h"
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
-#include "ui/ImageForm.h"
+#include "skin/ImageForm.h"
 #include "ui/TForm1.h"
 
 #include <QPainter>

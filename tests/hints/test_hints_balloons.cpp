@@ -1,8 +1,8 @@
 // When balloon hints show and hide, on virtual time, and what they say.
 #include "VirtualTimeWindow.h"
 
-#include "ui/BalloonHints.h"
-#include "ui/BalloonWindow.h"
+#include "hints/BalloonHints.h"
+#include "hints/BalloonWindow.h"
 #include "ui/TForm1.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // Where a balloon goes and what shape it takes, from text size, spot and screen.
 #include "layout/WindowLayout.h"
-#include "ui/BalloonLayout.h"
-#include "ui/Fonts.h"
+#include "hints/BalloonLayout.h"
+#include "skin/Fonts.h"
 
 #include <QFontMetrics>
 #include <QTest>

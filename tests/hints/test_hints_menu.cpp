@@ -5,7 +5,7 @@
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
 #include "ui/HelpBox.h"
-#include "ui/ShapedButton.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QAbstractButton>

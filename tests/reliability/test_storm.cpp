@@ -6,9 +6,9 @@
 
 #include "dice/DiceRandom.h"
 #include "dice/Die.h"
-#include "ui/ImageForm.h"
-#include "ui/Picture.h"
-#include "ui/ShapedButton.h"
+#include "skin/ImageForm.h"
+#include "skin/Picture.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 #include "weblink/Unit2.h"
 

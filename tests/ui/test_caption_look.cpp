@@ -7,7 +7,7 @@
 #include "assets/BuiltInPicture.h"
 #include "assets/LetteringAtlas.h"
 #include "ui/Form1Definition.h"
-#include "ui/ShapedButton.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QTest>

@@ -7,9 +7,9 @@
 #include "dice/Die.h"
 #include "ui/Form1Definition.h"
 #include "ui/HelpBox.h"
-#include "ui/ImageForm.h"
-#include "ui/Picture.h"
-#include "ui/ShapedButton.h"
+#include "skin/ImageForm.h"
+#include "skin/Picture.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>

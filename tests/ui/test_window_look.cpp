@@ -7,9 +7,9 @@
 #include "dice/DieFaces.h"
 #include "layout/WindowLayout.h"
 #include "ui/Form1Definition.h"
-#include "ui/ImageForm.h"
-#include "ui/Picture.h"
-#include "ui/ShapedButton.h"
+#include "skin/ImageForm.h"
+#include "skin/Picture.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QSignalSpy>
@@ -126,7 +126,7 @@ private slots:
         QTest::mouseClick(form.RxDice4, Qt::LeftButton, {}, QPoint(33, 33));
         QImage image = grab(form);
         for (const auto &d : Form1Definition::Dice) {
-            Die *die = form.*d.element;
+            Die *die = form.die(d);
             const QColor square = die == form.RxDice4 ? Qt::blue : Qt::black;
             // The square's own one-pixel border and the picture's swapped background.
             for (QPoint p : {QPoint(0, 0), QPoint(65, 65), QPoint(1, 64), QPoint(65, 0)})
@@ -247,7 +247,7 @@ private slots:
             }
         } spy;
         for (const auto &d : Form1Definition::Dice)
-            (form.*d.element)->setTag(d.element == &TForm1::RxDice3 ? 1 : 0);
+            form.die(d)->setTag(d.number == 3 ? 1 : 0);
         QTest::mousePress(form.fcShapeBtn1, Qt::LeftButton);
         QTest::mouseRelease(form.fcShapeBtn1, Qt::LeftButton);
         QCoreApplication::processEvents();

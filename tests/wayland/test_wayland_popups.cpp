@@ -3,8 +3,8 @@
 // the balloon and the menu are popups parented to it, as Wayland requires.
 #include "Weston.h"
 
-#include "ui/BalloonHints.h"
-#include "ui/ImageForm.h"
+#include "hints/BalloonHints.h"
+#include "skin/ImageForm.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>

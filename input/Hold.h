@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPoint>
 
-#include <functional>
 #include <optional>
 
 class QEvent;
@@ -15,8 +14,11 @@ class QWidget;
 // showing, a modal box, the element's window going inactive or away, and for
 // a key on the focused element, the focus leaving it.
 //
-// Behind every hold is the application's one input filter, which also hands
-// the input it sees to the balloon hints.
+// The whole life of a hold is in Hold.cpp. Its element calls press() and, for
+// a key, release(). A mouse button's release, wherever it goes, ends its
+// holder on its way to the window, before any widget has it; the window
+// system is asked where a release may have been lost, and while a key holds,
+// whether it is still down. Every hold ends in end().
 class Hold : public QObject
 {
     Q_OBJECT
@@ -50,26 +52,17 @@ public:
     void takeAway();
 
     bool isHeld() const { return m_holders != None; }
-    Holders holders() const { return m_holders; }
     // Where the pointer was at the mouse release that let this hold go; none
     // when it ended otherwise.
     std::optional<QPoint> releasedAt() const { return m_releasedAt; }
-
-    // The rule for what takes the pointer and keyboard from an element, as
-    // the filter sees each event go by.
-    static bool takesAway(const QObject *watched, const QEvent *event, const QWidget *from);
-
-    // Every input event of the application passes see() first, for as long as
-    // listener lives; true eats the event.
-    static void watchInput(QObject *listener, std::function<bool(QObject *, QEvent *)> see);
 
 signals:
     void began();
     void ended(Hold::End how);
 
 private:
-    class Watch;
-    static Watch &watch();
+    class Holds;
+    static Holds &holds();
     void end(End how);
     void seeMouse(QObject *watched, const QEvent *event);
     void letGoOf(Holders up);

@@ -1,9 +1,9 @@
-#include "ui/ImageForm.h"
+#include "skin/ImageForm.h"
 
 #include "assets/BuiltInPicture.h"
 #include "base/WindowSystem.h"
-#include "ui/FocusRing.h"
-#include "ui/Hold.h"
+#include "input/Hold.h"
+#include "skin/FocusRing.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -115,15 +115,6 @@ void ImageForm::mouseMoveEvent(QMouseEvent *event)
         }
     }
     window()->move(m_windowAtPress + travel);
-}
-
-void ImageForm::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    m_drag->release(Hold::LeftButton);
 }
 
 void ImageForm::contextMenuEvent(QContextMenuEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QRect>
+#include <QRectF>
 
 class QPainter;
 class QPixmap;
@@ -21,6 +22,11 @@ public:
     static void follow(QWidget *window);
     // Draws the focused element's ring where it falls on the widget being painted.
     static void paint(QPainter &painter, const QWidget *on);
+
+    // Each focusable element gives its ring's line, in its own coordinates;
+    // around(rect) is the rectangle a ring around rect follows.
+    static void setLine(QWidget *element, const QPainterPath &line);
+    static QRectF around(const QRectF &rect) { return rect.adjusted(-Gap, -Gap, Gap, Gap); }
 
     // The ring's line around element, in its parent's coordinates; empty for
     // what takes no ring.

@@ -1,8 +1,8 @@
-#include "ui/BalloonWindow.h"
+#include "hints/BalloonWindow.h"
 
 #include "base/WindowSystem.h"
 #include "layout/WindowLayout.h"
-#include "ui/Fonts.h"
+#include "skin/Fonts.h"
 
 #include <QApplication>
 #include <QGuiApplication>

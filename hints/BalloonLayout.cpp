@@ -1,4 +1,4 @@
-#include "ui/BalloonLayout.h"
+#include "hints/BalloonLayout.h"
 
 #include <QBitmap>
 #include <QFont>

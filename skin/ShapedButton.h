@@ -38,8 +38,8 @@ public:
     void click();
 
 signals:
-    // The hold began: with this button, or Qt::NoButton for a key.
-    void mouseDown(Qt::MouseButton button);
+    // The hold began, by a button here or a key.
+    void mouseDown();
     // The hold is over, however that came about.
     void mouseUp();
     void clicked();
@@ -62,7 +62,6 @@ private:
     QString m_caption;
     QColor m_color = Qt::lightGray;
     Hold *m_hold;
-    Qt::MouseButton m_pressing = Qt::NoButton; // the button whose press is being handled
     // What a release may click with: pressed here and not taken away since.
     bool m_leftArmed = false;
     bool m_spaceArmed = false;

@@ -1,4 +1,4 @@
-#include "ui/CaptionLettering.h"
+#include "skin/CaptionLettering.h"
 
 #include "assets/BuiltInPicture.h"
 #include "assets/LetteringAtlas.h"

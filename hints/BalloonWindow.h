@@ -1,7 +1,7 @@
 #pragma once
 
+#include "hints/BalloonLayout.h"
 #include "layout/WindowLayout.h"
-#include "ui/BalloonLayout.h"
 
 #include <QPixmap>
 #include <QWidget>

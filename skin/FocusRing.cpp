@@ -1,11 +1,8 @@
-#include "ui/FocusRing.h"
-
-#include "dice/Die.h"
-#include "layout/WindowLayout.h"
-#include "ui/Picture.h"
-#include "ui/ShapedButton.h"
+#include "skin/FocusRing.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -17,7 +14,7 @@ constexpr qreal GlowWidth = 4;
 constexpr qreal LineWidth = 1.5;
 constexpr QColor Glow{120, 170, 255, 110};
 constexpr QColor Line{225, 238, 255};
-constexpr qreal DieCorner = 7;
+constexpr char LineProperty[] = "tumbleboxFocusRing";
 
 } // namespace
 
@@ -31,20 +28,14 @@ void FocusRing::follow(QWidget *window)
     });
 }
 
+void FocusRing::setLine(QWidget *element, const QPainterPath &line)
+{
+    element->setProperty(LineProperty, QVariant::fromValue(line));
+}
+
 QPainterPath FocusRing::path(const QWidget *element)
 {
-    const QRectF place = element->geometry();
-    const QRectF around = place.adjusted(-Gap, -Gap, Gap, Gap);
-    QPainterPath ring;
-    if (qobject_cast<const ShapedButton *>(element)) {
-        ring = ShapedButton::outline(around);
-    } else if (qobject_cast<const Die *>(element)) {
-        ring.addRoundedRect(around, DieCorner, DieCorner);
-    } else if (qobject_cast<const Picture *>(element)) {
-        const qreal side = WindowLayout::LogoEmblemSide + 2 * Gap;
-        ring.addEllipse(QRectF(QPointF(), QSizeF(side, side)).translated(place.center() - QPointF(side, side) / 2));
-    }
-    return ring;
+    return element->property(LineProperty).value<QPainterPath>().translated(element->pos());
 }
 
 QRect FocusRing::area(const QWidget *element)
@@ -73,13 +64,15 @@ void FocusRing::paint(QPainter &painter, const QWidget *on)
 
 QPixmap FocusRing::pixmap(const QWidget *element, qreal ratio)
 {
-    static QHash<QString, QPixmap> made;
+    // Kept by the ring's own line, so elements of one shape share one.
+    static QHash<QByteArray, QPixmap> made;
     const QRect covers = area(element);
-    const QString key = QStringLiteral("%1 %2x%3 %4")
-                            .arg(QString::fromLatin1(element->metaObject()->className()))
-                            .arg(covers.width())
-                            .arg(covers.height())
-                            .arg(ratio);
+    const QPainterPath line = path(element).translated(-covers.topLeft());
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << line << ratio;
+    }
     auto found = made.constFind(key);
     if (found != made.constEnd())
         return *found;
@@ -88,8 +81,6 @@ QPixmap FocusRing::pixmap(const QWidget *element, qreal ratio)
     ring.fill(Qt::transparent);
     QPainter painter(&ring);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-covers.topLeft());
-    const QPainterPath line = path(element);
     painter.strokePath(line, QPen(Glow, GlowWidth));
     painter.strokePath(line, QPen(Line, LineWidth));
     painter.end();

@@ -1,8 +1,8 @@
-#include "ui/Hold.h"
+#include "input/Hold.h"
 
 #include "base/Scheduler.h"
-#include "ui/KeyRepeats.h"
-#include "ui/XServerState.h"
+#include "base/XServerState.h"
+#include "input/InputWatch.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -40,16 +40,19 @@ Qt::MouseButtons buttonsDown()
 
 } // namespace
 
-// The application's one input filter. Installed with the first hold or
-// listener; it only looks at events, and asks the window system nothing
-// unless a hold is on.
-class Hold::Watch : public QObject
+// The holds now on, and how each ends: it sees every event on the input
+// watch, and asks the window system nothing unless a hold is on.
+class Hold::Holds : public QObject
 {
 public:
-    Watch()
+    Holds()
         : QObject(qApp)
     {
-        qApp->installEventFilter(this);
+        InputWatch::listen(this, [this](QObject *watched, QEvent *event) {
+            if (!held.isEmpty())
+                judge(watched, event);
+            return false;
+        });
     }
 
     QList<QPointer<Hold>> held; // the holds now on
@@ -65,32 +68,6 @@ public:
         m_keyCheck = Scheduler::instance().createTimer();
         m_keyCheck->setCallback([this] { checkKeys(); });
         m_keyCheck->start(KeyCheckInterval);
-    }
-
-    struct Listener
-    {
-        QPointer<QObject> listener;
-        std::function<bool(QObject *, QEvent *)> see;
-    };
-    std::vector<Listener> listeners;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (m_repeats.eats(watched, event))
-            return true;
-        bool eaten = false;
-        for (auto each = listeners.begin(); each != listeners.end();) {
-            if (!each->listener) {
-                each = listeners.erase(each);
-                continue;
-            }
-            eaten = each->see(watched, event) || eaten;
-            ++each;
-        }
-        if (!held.isEmpty())
-            judge(watched, event);
-        return eaten;
     }
 
 private:
@@ -124,7 +101,7 @@ private:
             break;
         default:
             for (Hold *hold : now) {
-                if (hold && takesAway(watched, event, hold->m_element))
+                if (hold && InputWatch::takesAway(watched, event, hold->m_element))
                     hold->takeAway();
             }
             break;
@@ -204,30 +181,29 @@ private:
             m_keyCheck.reset();
     }
 
-    KeyRepeats m_repeats;
     bool m_asking = false;
     std::unique_ptr<OneShotTimer> m_keyCheck;
 };
 
-Hold::Watch &Hold::watch()
+Hold::Holds &Hold::holds()
 {
     // One per application object; a test may make several in turn.
-    static QPointer<Watch> watch;
-    if (!watch)
-        watch = new Watch;
-    return *watch;
+    static QPointer<Holds> holds;
+    if (!holds)
+        holds = new Holds;
+    return *holds;
 }
 
 Hold::Hold(QWidget *element)
     : QObject(element)
     , m_element(element)
 {
-    watch();
+    holds();
 }
 
 Hold::~Hold()
 {
-    watch().held.removeAll(this);
+    holds().held.removeAll(this);
 }
 
 Hold::Holder Hold::holderOf(Qt::MouseButton button)
@@ -256,13 +232,13 @@ bool Hold::press(Holder holder, quint32 nativeKey)
     if (holder == WindowKey)
         m_keyInWindow = nativeKey;
     if (nativeKey)
-        watch().watchKeys();
+        holds().watchKeys();
     const bool begins = !isHeld();
     m_holders |= holder;
     if (!begins)
         return false;
     m_releasedAt.reset();
-    watch().held.append(this);
+    holds().held.append(this);
     emit began();
     return true;
 }
@@ -291,7 +267,7 @@ void Hold::takeAway()
 
 void Hold::end(End how)
 {
-    watch().held.removeAll(this);
+    holds().held.removeAll(this);
     emit ended(how);
 }
 
@@ -307,29 +283,4 @@ void Hold::seeMouse(QObject *, const QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease)
         m_releasedAt = mouse->globalPosition().toPoint();
     letGoOf(up);
-}
-
-bool Hold::takesAway(const QObject *watched, const QEvent *event, const QWidget *from)
-{
-    if (!watched->isWidgetType() || !from)
-        return false;
-    const auto *widget = static_cast<const QWidget *>(watched);
-    switch (event->type()) {
-    // Whatever takes the pointer takes the release with it: a menu or any
-    // other popup opening, a modal box, the window going inactive or away.
-    // The hold ends there rather than wait for a release that may never come.
-    case QEvent::Show:
-        return widget->windowType() == Qt::Popup;
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
-        return widget == from || widget->isAncestorOf(from);
-    default:
-        return false;
-    }
-}
-
-void Hold::watchInput(QObject *listener, std::function<bool(QObject *, QEvent *)> see)
-{
-    watch().listeners.push_back({listener, std::move(see)});
 }

@@ -1,9 +1,9 @@
-#include "ui/BalloonHints.h"
+#include "hints/BalloonHints.h"
 
 #include "base/Scheduler.h"
+#include "hints/BalloonWindow.h"
+#include "input/InputWatch.h"
 #include "layout/WindowLayout.h"
-#include "ui/BalloonWindow.h"
-#include "ui/Hold.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -21,7 +21,7 @@ BalloonHints::BalloonHints(QWidget *owner)
         hideHint();
         m_active = false;
     });
-    Hold::watchInput(this, [this](QObject *watched, QEvent *event) { return see(watched, event); });
+    InputWatch::listen(this, [this](QObject *watched, QEvent *event) { return see(watched, event); });
 }
 
 BalloonHints::~BalloonHints() = default;
@@ -71,7 +71,7 @@ bool BalloonHints::see(QObject *watched, QEvent *event)
         cancel();
         break;
     default:
-        if (m_control && Hold::takesAway(watched, event, m_control))
+        if (m_control && InputWatch::takesAway(watched, event, m_control))
             cancel();
         break;
     }

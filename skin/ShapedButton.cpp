@@ -1,8 +1,11 @@
-#include "ui/ShapedButton.h"
+#include "skin/ShapedButton.h"
 
 #include "assets/LetteringAtlas.h"
-#include "ui/CaptionLettering.h"
-#include "ui/Hold.h"
+#include "base/ClickTracker.h"
+#include "base/KeyStroke.h"
+#include "input/Hold.h"
+#include "skin/CaptionLettering.h"
+#include "skin/FocusRing.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,7 +23,7 @@ ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
     // Tab reaches it; a click never takes the focus.
     setFocusPolicy(Qt::TabFocus);
     // Whoever began the hold, a button here or a key anywhere in the window.
-    connect(m_hold, &Hold::began, this, [this] { emit mouseDown(m_pressing); });
+    connect(m_hold, &Hold::began, this, &ShapedButton::mouseDown);
     connect(m_hold, &Hold::ended, this, [this](Hold::End how) {
         if (how == Hold::End::TakenAway)
             m_leftArmed = m_spaceArmed = false;
@@ -76,6 +79,7 @@ void ShapedButton::resizeEvent(QResizeEvent *)
 {
     // Qt routes a click on the cut-off corners to whatever lies beneath.
     setMask(shape());
+    FocusRing::setLine(this, outline(FocusRing::around(QRectF(rect()))));
 }
 
 void ShapedButton::paintEvent(QPaintEvent *)
@@ -125,35 +129,24 @@ void ShapedButton::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ShapedButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool leftClick = event->button() == Qt::LeftButton && std::exchange(m_leftArmed, false)
-                           && shape().contains(event->position().toPoint());
-    m_hold->release(Hold::holderOf(event->button()));
-    if (leftClick)
+    // The hold has let go of the button already, on the release's way here.
+    if (event->button() == Qt::LeftButton && std::exchange(m_leftArmed, false)
+        && shape().contains(event->position().toPoint()))
         emit clicked();
 }
 
 void ShapedButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        event->ignore();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Space:
-        // The key's own repeats are no new presses.
-        if (!event->isAutoRepeat()) {
+    // Space holds the button for as long as it is down; Return is a click.
+    if (event->key() == Qt::Key_Space && ClickTracker::isClickKey(*event)) {
+        if (!KeyStroke::isRepeat(*event)) {
             m_spaceArmed = true;
             m_hold->press(Hold::Key, event->nativeScanCode());
         }
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!event->isAutoRepeat())
-            click();
-        break;
-    default:
-        event->ignore();
+        return;
     }
+    if (ClickTracker::clicksByKey(*event))
+        click();
 }
 
 void ShapedButton::keyReleaseEvent(QKeyEvent *event)
@@ -162,7 +155,7 @@ void ShapedButton::keyReleaseEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (event->isAutoRepeat())
+    if (KeyStroke::isRepeat(*event))
         return;
     const bool spaceClick = std::exchange(m_spaceArmed, false);
     m_hold->release(Hold::Key);
@@ -192,7 +185,5 @@ void ShapedButton::press(Qt::MouseButton button)
         return; // taken, so nothing beneath sees it either; it holds nothing
     if (button == Qt::LeftButton)
         m_leftArmed = true;
-    m_pressing = button;
     m_hold->press(holder);
-    m_pressing = Qt::NoButton;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BalloonWindow.h"
+#include "hints/BalloonWindow.h"
 
 #include <QObject>
 #include <QPoint>
@@ -13,7 +13,7 @@ class QWidget;
 
 // The application's hint settings: once made, every widget's toolTip shows
 // as a yellow balloon with the timing below, in place of Qt's own tip. It
-// watches the pointer application-wide, through the hold's input filter,
+// watches the pointer application-wide, through the input watch,
 // since Qt sends no tooltip events to inactive windows and its short pause
 // cannot be set.
 class BalloonHints : public QObject

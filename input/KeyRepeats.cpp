@@ -1,6 +1,6 @@
-#include "ui/KeyRepeats.h"
+#include "input/KeyRepeats.h"
 
-#include "ui/XServerState.h"
+#include "base/XServerState.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "ui/Picture.h"
+#include "skin/Picture.h"
 
-#include "ui/FocusRing.h"
+#include "skin/FocusRing.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -70,10 +70,10 @@ void Picture::contextMenuEvent(QContextMenuEvent *event)
 
 void Picture::keyPressEvent(QKeyEvent *event)
 {
-    if (!isClickable() || !ClickTracker::isClickKey(*event)) {
+    if (!isClickable()) {
         event->ignore();
         return;
     }
-    if (!event->isAutoRepeat())
+    if (ClickTracker::clicksByKey(*event))
         emit clicked();
 }

@@ -31,7 +31,6 @@ public:
 
     void setDragTolerance(int pixels) { m_dragTolerance = pixels; }
     void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
-    QMenu *popupMenu() const { return m_popupMenu; }
 
     // What is painted at ratio device pixels per pixel, with its device pixel ratio set.
     QPixmap pixmap(qreal ratio = 1) const { return m_skin.pixmap(ratio); }
@@ -40,7 +39,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

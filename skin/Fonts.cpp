@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "skin/Fonts.h"
 
 #include <QStringList>
 

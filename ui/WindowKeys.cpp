@@ -1,0 +1,103 @@
+#include "ui/WindowKeys.h"
+
+#include "ui/Form1Definition.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+
+using Action = WindowKeys::Action;
+using Row = WindowKeys::Row;
+
+constexpr Qt::KeyboardModifiers None{};
+
+// Read out in this order as the window's description, each part after the last.
+constexpr Row Keys[] = {
+    {Action::MoveFocus,
+     {{{Qt::Key_Tab}, {Qt::Key_Tab, Qt::ShiftModifier}}},
+     "%1 and %2 move between the dice and the buttons."},
+    {Action::Roll,
+     {{{Qt::Key_R, None, Qt::ShiftModifier}}},
+     "Hold %1 to roll.",
+     "Hold Space, or %1 anywhere, to roll the unlocked dice."},
+    {Action::LockDie,
+     {{{Qt::Key_1}}},
+     "%1 to %2 lock or unlock the die at that place,",
+     "Space, Return or %1 locks it or unlocks it."},
+    {Action::Clear,
+     {{{Qt::Key_C, None, Qt::ShiftModifier}}},
+     "%1 unlocks all.",
+     "Space, Return or %1 unlocks all dice."},
+    {Action::Menu,
+     {{{Qt::Key_Menu, None, Qt::ShiftModifier}, {Qt::Key_F10, Qt::ShiftModifier}}},
+     "The %1 key or %2 opens the menu,"},
+    {Action::Help, {{{Qt::Key_F1}}}, "%1 opens Help,"},
+    {Action::Close, {{{Qt::Key_Escape, None, Qt::ShiftModifier}}}, "%1 closes them."},
+};
+
+bool takes(const WindowKeys::Chord &chord, Qt::KeyboardModifiers held)
+{
+    held &= ~Qt::KeypadModifier;
+    return (held & chord.needs) == chord.needs && !(held & ~(chord.needs | chord.may));
+}
+
+// The key of the die at place: the dice's keys run on from the first one's.
+int keyOfDie(const WindowKeys::Chord &first, int place)
+{
+    return first.key + place;
+}
+
+} // namespace
+
+WindowKeys::Table WindowKeys::table()
+{
+    return Keys;
+}
+
+std::optional<WindowKeys::Match> WindowKeys::match(const QKeyEvent &event, Table keys)
+{
+    const int key = event.key();
+    for (const Row &row : keys) {
+        for (const Chord &chord : row.chords) {
+            if (!chord.key || !takes(chord, event.modifiers()))
+                continue;
+            if (row.action == Action::LockDie) {
+                const int place = key - chord.key;
+                if (place >= 0 && place < Form1Definition::DiceCount)
+                    return Match{row.action, place};
+            } else if (key == chord.key) {
+                return Match{row.action};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QString WindowKeys::name(const Chord &chord)
+{
+    // Qt calls it "Esc"; said in full, as on the key.
+    if (chord.key == Qt::Key_Escape && !chord.needs)
+        return QStringLiteral("Escape");
+    return QKeySequence(QKeyCombination(chord.needs, Qt::Key(chord.key))).toString(QKeySequence::NativeText);
+}
+
+const WindowKeys::Row *WindowKeys::rowOf(Action action, Table keys)
+{
+    for (const Row &row : keys) {
+        if (row.action == action)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString WindowKeys::keyOf(Action action, int place, Table keys)
+{
+    const Row *row = rowOf(action, keys);
+    if (!row)
+        return {};
+    Chord chord = row->chords[0];
+    if (action == Action::LockDie)
+        chord.key = keyOfDie(chord, place);
+    return name(chord);
+}
