@@ -8,6 +8,8 @@ root=$(cd "$(dirname "$0")" && pwd)
 # A compiler warning fails both builds here; ./run.sh alone keeps them warnings.
 "$root/scripts/bootstrap.sh" --tests "$root/build/release" -DTUMBLEBOX_WERROR=ON
 "$root/scripts/bootstrap.sh" --tests "$root/build/sanitize" -DTUMBLEBOX_SANITIZE=ON -DTUMBLEBOX_WERROR=ON
+# The product code reads one way: a file that drifts from .clang-format fails here.
+"$root/scripts/check-format.sh"
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT

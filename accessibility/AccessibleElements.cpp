@@ -10,9 +10,9 @@
 #include "accessibility/SpokenName.h"
 #include "dice/Die.h"
 #include "hints/BalloonWindow.h"
-#include "ui/Form1Definition.h"
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
+#include "ui/Form1Definition.h"
 #include "ui/TForm1.h"
 
 #include <QAccessible>

@@ -9,7 +9,8 @@ if [[ ${1:-} == --tests ]]; then
     packages+=(xvfb xauth xdotool openbox x11-xserver-utils imagemagick valgrind desktop-file-utils appstream dpkg-dev file lintian
         libx11-dev libxtst-dev
         weston qt6-wayland sway swaybg grim libwayland-dev pkg-config strace
-        orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi)
+        orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+        clang-format)
     shift
 fi
 build=$1

@@ -2,6 +2,7 @@
 
 #include "assets/BuiltInPicture.h"
 #include "assets/LetteringAtlas.h"
+#include "assets/SkinPicture.h"
 
 #include <array>
 #include <string_view>
@@ -22,7 +23,8 @@ Atlas load(int scale)
 {
     Atlas atlas;
     // The double-size masks are read only on a screen that needs them.
-    const QString name = scale == 1 ? QString::fromLatin1(Picture) : QStringLiteral(":/assets/lettering@2x.png");
+    const QString name
+        = scale == 1 ? QString::fromLatin1(Picture) : SkinPicture::doubleSizeName(QString::fromLatin1(Picture));
     atlas.masks = BuiltInPicture::read(name);
     if (atlas.masks.format() != QImage::Format_Grayscale8)
         atlas.masks = atlas.masks.convertToFormat(QImage::Format_Grayscale8);

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDataStream>
-#include <QIODevice>
 #include <QHash>
+#include <QIODevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>

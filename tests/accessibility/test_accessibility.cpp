@@ -2,14 +2,17 @@
 #include "VirtualTimeWindow.h"
 
 #include "accessibility/AccessibleElements.h"
+#include "accessibility/KeyHelp.h"
 #include "dice/Die.h"
 #include "hints/BalloonWindow.h"
-#include "ui/HelpBox.h"
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
+#include "ui/HelpBox.h"
 #include "ui/TForm1.h"
+#include "ui/WindowKeys.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -170,6 +173,81 @@ private slots:
         // started Qt's accessibility bridge while the window was made.
         QVERIFY(w->accessibleDescription().isEmpty());
         QVERIFY(w->accessibleName().isEmpty());
+    }
+
+    // Word for word, as a screen reader reads them today.
+    void descriptionsReadWordForWord_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("window")
+            << ""
+            << "Tab and Shift+Tab move between the dice and the buttons. Hold R to roll. 1 to 5 lock or unlock the "
+               "die at that place, C unlocks all. The Menu key or Shift+F10 opens the menu, F1 opens Help, Escape "
+               "closes them.";
+        QTest::newRow("second die") << "RxDice2"
+                                    << "Space, Return or 2 locks it or unlocks it.";
+        QTest::newRow("ROLL") << "fcShapeBtn1"
+                              << "Hold Space, or R anywhere, to roll the unlocked dice.";
+        QTest::newRow("CLEAR") << "fcShapeBtn2"
+                               << "Space, Return or C unlocks all dice.";
+    }
+    void descriptionsReadWordForWord()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, description);
+        QWidget *w = element.isEmpty() ? m_form : m_form->findChild<QWidget *>(element);
+        QVERIFY(w);
+        QCOMPARE(of(w)->text(QAccessible::Description), description);
+    }
+
+    // The key handling and the spoken help both read the key table: a key
+    // changed there changes what it does and what is said of it.
+    void keyTableDrivesKeysAndWords_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("oldKey");
+        QTest::addColumn<int>("newKey");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("windowSays");
+        QTest::addColumn<QString>("elementSays");
+        QTest::newRow("roll by T") << int(WindowKeys::Action::Roll) << int(Qt::Key_R) << int(Qt::Key_T) << "fcShapeBtn1"
+                                   << "Hold T to roll."
+                                   << "Hold Space, or T anywhere, to roll the unlocked dice.";
+        QTest::newRow("clear by X") << int(WindowKeys::Action::Clear) << int(Qt::Key_C) << int(Qt::Key_X)
+                                    << "fcShapeBtn2"
+                                    << "X unlocks all."
+                                    << "Space, Return or X unlocks all dice.";
+        QTest::newRow("help by F2") << int(WindowKeys::Action::Help) << int(Qt::Key_F1) << int(Qt::Key_F2) << ""
+                                    << "F2 opens Help,"
+                                    << "";
+    }
+    void keyTableDrivesKeysAndWords()
+    {
+        QFETCH(int, action);
+        QFETCH(int, oldKey);
+        QFETCH(int, newKey);
+        QFETCH(QString, element);
+        QFETCH(QString, windowSays);
+        QFETCH(QString, elementSays);
+        std::vector<WindowKeys::Row> keys(WindowKeys::table().begin(), WindowKeys::table().end());
+        for (WindowKeys::Row &row : keys) {
+            if (int(row.action) == action)
+                row.chords[0].key = newKey;
+        }
+        const auto actionOf = [&](int key, WindowKeys::Table table) {
+            const QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            const std::optional<WindowKeys::Match> match = WindowKeys::match(press, table);
+            return match ? int(match->action) : -1;
+        };
+        QCOMPARE(actionOf(oldKey, WindowKeys::table()), action);
+        QCOMPARE(actionOf(newKey, keys), action);
+        QVERIFY(actionOf(oldKey, keys) != action);
+        const QString window = KeyHelp::ofWindow(keys);
+        QVERIFY2(window.contains(windowSays), qPrintable(window));
+        QVERIFY2(!KeyHelp::ofWindow(WindowKeys::table()).contains(windowSays), qPrintable(windowSays));
+        if (!element.isEmpty())
+            QCOMPARE(KeyHelp::of(m_form->findChild<QWidget *>(element), keys), elementSays);
     }
 
     void aDieTellsItsLockByName()
