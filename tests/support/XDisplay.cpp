@@ -196,7 +196,8 @@ bool XDisplay::grabElsewhere(const QRect &area, const std::function<void()> &mea
     const bool pointer = XGrabPointer(other, cover, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
                                       GrabModeAsync, GrabModeAsync, None, None, CurrentTime)
                          == GrabSuccess;
-    XGrabKeyboard(other, cover, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    const bool keyboard
+        = XGrabKeyboard(other, cover, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
     XSync(other, False);
     if (meanwhile)
         meanwhile();
@@ -204,5 +205,16 @@ bool XDisplay::grabElsewhere(const QRect &area, const std::function<void()> &mea
     XUngrabPointer(other, CurrentTime);
     XDestroyWindow(other, cover);
     XCloseDisplay(other);
-    return pointer;
+    return pointer && keyboard;
+}
+
+bool XDisplay::keyboardIsGrabbedElsewhere() const
+{
+    const int result
+        = XGrabKeyboard(m_display, DefaultRootWindow(m_display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) {
+        XUngrabKeyboard(m_display, CurrentTime);
+        XSync(m_display, False);
+    }
+    return result == AlreadyGrabbed;
 }

@@ -47,8 +47,10 @@ public:
 
     // Another client takes the pointer and keyboard: maps an override-redirect
     // window over area, grabs both, runs meanwhile, then lets go and unmaps.
-    // Says whether the pointer grab was had (a held button's own grab refuses it).
+    // Says whether both grabs were had (a held button's own grab refuses the pointer's).
     static bool grabElsewhere(const QRect &area, const std::function<void()> &meanwhile);
+    // Whether some other client holds the keyboard grabbed: this connection's own grab is refused.
+    bool keyboardIsGrabbedElsewhere() const;
 
 private:
     bool ping(unsigned long window, int timeoutMs);
