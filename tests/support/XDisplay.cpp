@@ -138,6 +138,17 @@ QSize XDisplay::screenSize() const
     return {DisplayWidth(m_display, DefaultScreen(m_display)), DisplayHeight(m_display, DefaultScreen(m_display))};
 }
 
+unsigned XDisplay::keycode(const char *keysymName) const
+{
+    return XKeysymToKeycode(m_display, XStringToKeysym(keysymName));
+}
+
+void XDisplay::focusNowhere()
+{
+    XSetInputFocus(m_display, None, RevertToNone, CurrentTime);
+    XSync(m_display, False);
+}
+
 unsigned long XDisplay::inputFocus() const
 {
     Window focus = None;

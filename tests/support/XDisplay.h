@@ -40,6 +40,10 @@ public:
     QImage grab(const QRect &area) const;
     QRgb pixel(QPoint at) const;
     QSize screenSize() const;
+    // The server's code for a key, as Qt's nativeScanCode gives it on X11.
+    unsigned keycode(const char *keysymName) const;
+    // The keyboard's input goes to no window at all, while the server still counts its keys.
+    void focusNowhere();
     // The window that has the keyboard focus.
     unsigned long inputFocus() const;
     // The server repeats a held key, as a desktop's keyboard does.
