@@ -5,6 +5,7 @@
 
 #include <poll.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -162,6 +163,20 @@ bool XDisplay::repeatsKeys() const
     XKeyboardState state{};
     XGetKeyboardControl(m_display, &state);
     return state.global_auto_repeat == AutoRepeatModeOn;
+}
+
+bool XDisplay::repeatsKey(const char *keysymName) const
+{
+    XKeyboardState state{};
+    XGetKeyboardControl(m_display, &state);
+    const unsigned code = keycode(keysymName);
+    return state.global_auto_repeat == AutoRepeatModeOn && code > 0 && code < 256
+           && (state.auto_repeats[code / 8] & (1 << (code % 8)));
+}
+
+bool XDisplay::repeatTiming(unsigned *delayMs, unsigned *intervalMs) const
+{
+    return XkbGetAutoRepeatRate(m_display, XkbUseCoreKbd, delayMs, intervalMs);
 }
 
 QImage XDisplay::grab(const QRect &area) const

@@ -48,6 +48,10 @@ public:
     unsigned long inputFocus() const;
     // The server repeats a held key, as a desktop's keyboard does.
     bool repeatsKeys() const;
+    // Whether this one key repeats, and after how long the server repeats a
+    // held key and how often then (XKB's delay and interval, in ms).
+    bool repeatsKey(const char *keysymName) const;
+    bool repeatTiming(unsigned *delayMs, unsigned *intervalMs) const;
 
     // Another client takes the pointer and keyboard: maps an override-redirect
     // window over area, grabs both, runs meanwhile, then lets go and unmaps.
