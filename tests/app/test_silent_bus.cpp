@@ -216,7 +216,8 @@ private slots:
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
         // An abstract name of its own, as dbus-daemon makes them: /tmp/dbus-XXXXXXXX.
-        const QString abstractName = QStringLiteral("/tmp/dbus-tumblebox-silent-%1").arg(QCoreApplication::applicationPid());
+        const QString abstractName
+            = QStringLiteral("/tmp/dbus-tumblebox-silent-%1").arg(QCoreApplication::applicationPid());
         const QByteArray name = abstract ? QByteArray(1, '\0') + QFile::encodeName(abstractName)
                                          : QFile::encodeName(runtime.filePath(QStringLiteral("bus")));
         SilentBus bus(name);
@@ -244,11 +245,20 @@ private slots:
 
     // A bus that answers only after a while, yet well within the program's
     // wait for it: the window shows and the program keeps its connection.
+    // Counted from the connection, which comes before the window is made; the
+    // later answer surely comes while the first show waits for it.
+    void lateBusIsKept_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        QTest::newRow("answers after 200 ms") << 200;
+        QTest::newRow("answers after 600 ms") << 600;
+    }
     void lateBusIsKept()
     {
+        QFETCH(int, lateMs);
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
-        LateBus bus(runtime.path(), std::chrono::milliseconds(200));
+        LateBus bus(runtime.path(), std::chrono::milliseconds(lateMs));
         QVERIFY2(bus.listening(), "dbus-daemon runs behind the late socket");
         XClient x;
         QVERIFY2(x.launch(QStringLiteral(TUMBLEBOX_EXE), {},
@@ -257,9 +267,10 @@ private slots:
         QVERIFY2(bus.connections() > 0, "the program connected to the bus");
         // Past the program's longest wait: a connection cut would be cut by now.
         QTest::qWait(1500);
-        QVERIFY2(bus.hungUp() == 0, "the program hung up on a bus that would answer after 200 ms");
-        QVERIFY2(bus.answeredAfterMs() >= 200, qPrintable(QStringLiteral("the bus answered after %1 ms")
-                                                              .arg(bus.answeredAfterMs())));
+        QVERIFY2(bus.hungUp() == 0,
+                 qPrintable(QStringLiteral("the program hung up on a bus that would answer after %1 ms").arg(lateMs)));
+        QVERIFY2(bus.answeredAfterMs() >= lateMs,
+                 qPrintable(QStringLiteral("the bus answered after %1 ms").arg(bus.answeredAfterMs())));
         QVERIFY(x.process().state() == QProcess::Running);
     }
 };

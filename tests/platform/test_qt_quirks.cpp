@@ -151,7 +151,7 @@ bool startsThreadPool(const std::function<void()> &job, QString &seen)
     return pooledThreads() > 0;
 }
 
-// The counter cases take a small picture, which Qt converts and paints on its own thread.
+// The counter cases take a small picture, which Qt converts and paints on the calling thread alone.
 QImage windowSizedPicture(bool counter)
 {
     QImage picture(counter ? QSize(16, 16) : WindowLayout::StoredClientSize, QImage::Format_ARGB32);
@@ -186,7 +186,9 @@ bool fileNameNotUtf8IsLostInQString(QString &seen, bool counter)
     // The counter case is a name in plain ASCII.
     const QByteArray name(counter ? "cafe" : "caf\xe9");
     const QByteArray back = QFile::encodeName(QFile::decodeName(name));
-    seen = QStringLiteral("\"%1\" comes back as %2 bytes").arg(QString::fromLatin1(name.toPercentEncoding())).arg(back.size());
+    seen = QStringLiteral("\"%1\" comes back as %2 bytes")
+               .arg(QString::fromLatin1(name.toPercentEncoding()))
+               .arg(back.size());
     return back != name;
 }
 
@@ -301,7 +303,8 @@ private slots:
         QVERIFY(platforms.contains(QGuiApplication::platformName()));
         for (const Quirk &quirk : Quirks)
             QVERIFY2(platforms.contains(QLatin1String(quirk.platform)),
-                     qPrintable(QStringLiteral("%1: \"%2\"").arg(QLatin1String(quirk.name), QLatin1String(quirk.platform))));
+                     qPrintable(QStringLiteral("%1: \"%2\"")
+                                    .arg(QLatin1String(quirk.name), QLatin1String(quirk.platform))));
     }
 
     void stillHappens_data()
