@@ -237,7 +237,9 @@ private slots:
         XClient::xdotool({"click", "3"});
         // The menu opens with its corner at the pointer, over the black disc.
         QTRY_VERIFY(qGray(XClient::grabScreen().pixel(disc + QPoint(6, 6))) > 128);
-        XClient::xdotool({"key", "Down", "Down", "Return"});
+        // Apart: Qt takes a press within 10 ms of the same key's release for a
+        // repeat, and the menu moved once would choose Help.
+        XClient::xdotool({"key", "--delay", "100", "Down", "Down", "Return"});
         QVERIFY2(x.process().waitForFinished(10000), "Exit did not end the program");
         QCOMPARE(x.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(x.process().exitCode(), 0);
