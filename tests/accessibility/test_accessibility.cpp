@@ -151,7 +151,7 @@ private slots:
         QTest::newRow("rightmost die is 5") << "RxDice3" << QStringList{"Space", "Return", " 5 "};
         QTest::newRow("ROLL is held") << "fcShapeBtn1" << QStringList{"Hold Space", " R "};
         QTest::newRow("CLEAR") << "fcShapeBtn2" << QStringList{"Space", "Return", " C "};
-        QTest::newRow("logo keeps its hint first") << "Image1" << QStringList{"Visit us Online! ", "Return"};
+        QTest::newRow("logo keeps its hint first") << "Image1" << QStringList{"Visit us Online! ", "Space", "Return"};
         QTest::newRow("window tells the keys that work anywhere")
             << "" << QStringList{"Tab", "Shift+Tab", " R ", "1 to 5", " C ", "Menu key", "Shift+F10", "F1", "Escape"};
         QTest::newRow("banner has none") << "Image2" << QStringList{};

@@ -1,35 +1,54 @@
 // The program started with a session bus that takes the connection and never
-// answers: the window still shows, without the bus, and Exit still ends it.
+// answers, at a path or at an abstract name: the window still shows, without
+// the bus, and Exit still ends it. And a bus that answers, only late: the
+// program waits for it and keeps it.
 #include "XClient.h"
 
 #include "layout/WindowLayout.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// Listens at a path, accepts every connection and never writes a byte.
+// A unix socket's address; a name that begins with a zero byte is abstract.
+socklen_t addressOf(const QByteArray &name, sockaddr_un &address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    // An abstract name is as long as it is, with no zero byte to end it.
+    return name.startsWith('\0') ? socklen_t(offsetof(sockaddr_un, sun_path) + size_t(name.size()))
+                                 : socklen_t(sizeof address);
+}
+
+// Listens at a path or abstract name, accepts every connection and never writes a byte.
 class SilentBus
 {
 public:
-    explicit SilentBus(const QByteArray &path)
+    explicit SilentBus(const QByteArray &name)
     {
         m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        m_listening = m_listener >= 0 && ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        sockaddr_un address;
+        const socklen_t length = addressOf(name, address);
+        m_listening = m_listener >= 0 && ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) == 0
                       && ::listen(m_listener, 16) == 0;
         if (m_listening)
             m_accepter = std::thread([this] {
@@ -55,6 +74,129 @@ private:
     std::thread m_accepter;
 };
 
+// A real bus (dbus-daemon) behind a socket of its own that holds back the
+// bus's every answer until a while after each connection: as a bus still
+// starting or on a machine that is busy. Tells whether the program hung up
+// on it.
+class LateBus
+{
+public:
+    LateBus(const QString &folder, std::chrono::milliseconds late)
+        : m_late(late)
+    {
+        m_daemonPath = QFile::encodeName(folder + QStringLiteral("/daemon"));
+        m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {"--session", "--nofork", "--nopidfile",
+                        "--address=unix:path=" + QFile::decodeName(m_daemonPath)});
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(QFile::decodeName(m_daemonPath)) && clock.elapsed() < 10000
+               && m_daemon.state() != QProcess::NotRunning)
+            QTest::qWait(20);
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/bus"));
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address;
+        const socklen_t length = addressOf(path, address);
+        m_listening = QFile::exists(QFile::decodeName(m_daemonPath)) && m_listener >= 0
+                      && ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) == 0
+                      && ::listen(m_listener, 16) == 0;
+        if (m_listening)
+            m_accepter = std::thread([this] {
+                for (int client; (client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+                    std::lock_guard<std::mutex> hold(m_lock);
+                    ++m_connections;
+                    m_relays.emplace_back([this, client] { relay(client); });
+                }
+            });
+    }
+    ~LateBus()
+    {
+        m_stop = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_accepter.joinable())
+            m_accepter.join();
+        for (std::thread &relay : m_relays)
+            relay.join();
+        ::close(m_listener);
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+    bool listening() const { return m_listening; }
+    int connections()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_connections;
+    }
+    // Connections the program ended itself, and the longest wait for an answer.
+    int hungUp() const { return m_hungUp; }
+    int answeredAfterMs() const { return m_answeredAfterMs; }
+
+private:
+    void relay(int client)
+    {
+        const int bus = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address;
+        const socklen_t length = addressOf(m_daemonPath, address);
+        if (bus < 0 || ::connect(bus, reinterpret_cast<sockaddr *>(&address), length) != 0) {
+            ::close(client);
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const auto answersFrom = start + m_late;
+        bool answered = false;
+        char buffer[65536];
+        while (!m_stop) {
+            const bool late = std::chrono::steady_clock::now() >= answersFrom;
+            pollfd wait[2] = {{client, POLLIN, 0}, {bus, short(late ? POLLIN : 0), 0}};
+            if (::poll(wait, 2, 20) < 0)
+                break;
+            if (wait[0].revents) {
+                const ssize_t got = ::read(client, buffer, sizeof buffer);
+                if (got <= 0) {
+                    ++m_hungUp;
+                    break;
+                }
+                if (::write(bus, buffer, size_t(got)) != got)
+                    break;
+            }
+            if (wait[1].revents) {
+                const ssize_t got = ::read(bus, buffer, sizeof buffer);
+                if (got <= 0 || ::write(client, buffer, size_t(got)) != got)
+                    break;
+                if (!std::exchange(answered, true))
+                    m_answeredAfterMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                std::chrono::steady_clock::now() - start)
+                                                .count());
+            }
+        }
+        ::close(bus);
+        ::close(client);
+    }
+
+    std::chrono::milliseconds m_late;
+    QProcess m_daemon;
+    QByteArray m_daemonPath;
+    int m_listener = -1;
+    bool m_listening = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_hungUp{0};
+    std::atomic<int> m_answeredAfterMs{0};
+    std::mutex m_lock;
+    int m_connections = 0;
+    std::vector<std::thread> m_relays;
+    std::thread m_accepter;
+};
+
+QProcessEnvironment busEnvironment(const QString &runtime, const QString &address)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    return env;
+}
+
 } // namespace
 
 class TestSilentBus : public QObject
@@ -62,19 +204,30 @@ class TestSilentBus : public QObject
     Q_OBJECT
 
 private slots:
+    void windowShowsAndExitEndsWithZero_data()
+    {
+        QTest::addColumn<bool>("abstract");
+        QTest::newRow("unix:path=") << false;
+        QTest::newRow("unix:abstract=") << true;
+    }
     void windowShowsAndExitEndsWithZero()
     {
+        QFETCH(bool, abstract);
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
-        SilentBus bus(QFile::encodeName(runtime.filePath(QStringLiteral("bus"))));
+        // An abstract name of its own, as dbus-daemon makes them: /tmp/dbus-XXXXXXXX.
+        const QString abstractName
+            = QStringLiteral("/tmp/dbus-tumblebox-silent-%1").arg(QCoreApplication::applicationPid());
+        const QByteArray name = abstract ? QByteArray(1, '\0') + QFile::encodeName(abstractName)
+                                         : QFile::encodeName(runtime.filePath(QStringLiteral("bus")));
+        SilentBus bus(name);
         QVERIFY(bus.listening());
 
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         XClient::xdotool({"mousemove", QString::number(screen.right()), QString::number(screen.bottom())});
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + runtime.filePath("bus"));
-        env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+        const QProcessEnvironment env
+            = busEnvironment(runtime.path(), abstract ? QStringLiteral("unix:abstract=") + abstractName
+                                                      : QStringLiteral("unix:path=") + runtime.filePath("bus"));
         XClient x;
         // Mapped and painted within launch()'s 15 s; before, it never mapped at all.
         QVERIFY2(x.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env), "the window never showed");
@@ -84,10 +237,43 @@ private slots:
         XClient::xdotool({"click", "3"});
         // The menu opens with its corner at the pointer, over the black disc.
         QTRY_VERIFY(qGray(XClient::grabScreen().pixel(disc + QPoint(6, 6))) > 128);
-        XClient::xdotool({"key", "Down", "Down", "Return"});
+        // Apart: Qt takes a press within 10 ms of the same key's release for a
+        // repeat, and the menu moved once would choose Help.
+        XClient::xdotool({"key", "--delay", "100", "Down", "Down", "Return"});
         QVERIFY2(x.process().waitForFinished(10000), "Exit did not end the program");
         QCOMPARE(x.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(x.process().exitCode(), 0);
+    }
+
+    // A bus that answers only after a while, yet well within the program's
+    // wait for it: the window shows and the program keeps its connection.
+    // Counted from the connection, which comes before the window is made; the
+    // later answer surely comes while the first show waits for it.
+    void lateBusIsKept_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        QTest::newRow("answers after 200 ms") << 200;
+        QTest::newRow("answers after 600 ms") << 600;
+    }
+    void lateBusIsKept()
+    {
+        QFETCH(int, lateMs);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        LateBus bus(runtime.path(), std::chrono::milliseconds(lateMs));
+        QVERIFY2(bus.listening(), "dbus-daemon runs behind the late socket");
+        XClient x;
+        QVERIFY2(x.launch(QStringLiteral(TUMBLEBOX_EXE), {},
+                          busEnvironment(runtime.path(), QStringLiteral("unix:path=") + runtime.filePath("bus"))),
+                 "the window never showed");
+        QVERIFY2(bus.connections() > 0, "the program connected to the bus");
+        // Past the program's longest wait: a connection cut would be cut by now.
+        QTest::qWait(1500);
+        QVERIFY2(bus.hungUp() == 0,
+                 qPrintable(QStringLiteral("the program hung up on a bus that would answer after %1 ms").arg(lateMs)));
+        QVERIFY2(bus.answeredAfterMs() >= lateMs,
+                 qPrintable(QStringLiteral("the bus answered after %1 ms").arg(bus.answeredAfterMs())));
+        QVERIFY(x.process().state() == QProcess::Running);
     }
 };
 

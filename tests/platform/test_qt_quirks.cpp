@@ -23,8 +23,10 @@
 
 namespace {
 
-// Each probe says whether the behaviour still happens, and what it saw.
-using Probe = bool (*)(QString &seen);
+// Each probe says whether the behaviour still happens, and what it saw. With
+// counter, it looks the same way at a case where the behaviour cannot show,
+// and must say no there: a probe that says yes whatever happens tells nothing.
+using Probe = bool (*)(QString &seen, bool counter);
 
 // Qt's own tip timing, asked for the hint pauses the balloons keep.
 class HintPauseStyle : public QProxyStyle
@@ -58,7 +60,7 @@ QString listed(const QList<int> &values)
     return out.join(QLatin1String(", "));
 }
 
-bool menuChoosesOnAReleaseItNeverSawPressed(QString &seen)
+bool menuChoosesOnAReleaseItNeverSawPressed(QString &seen, bool counter)
 {
     QWidget below;
     below.resize(200, 200);
@@ -74,12 +76,14 @@ bool menuChoosesOnAReleaseItNeverSawPressed(QString &seen)
     menu.popup(below.mapToGlobal(QPoint(50, 50)));
     if (!QTest::qWaitForWindowExposed(&menu))
         return seen = QStringLiteral("the menu never showed"), false;
-    QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, menu.actionGeometry(entry).center());
+    // The counter case lets go beside the menu, on no entry.
+    const QPoint at = counter ? QPoint(-20, -20) : menu.actionGeometry(entry).center();
+    QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, at);
     seen = QStringLiteral("%1 entries chosen").arg(chosen.count());
     return chosen.count() == 1;
 }
 
-bool tooltipShortPauseIsFixedAt20ms(QString &seen)
+bool tooltipShortPauseIsFixedAt20ms(QString &seen, bool counter)
 {
     HintPauseStyle style;
     QWidget hinted;
@@ -90,6 +94,12 @@ bool tooltipShortPauseIsFixedAt20ms(QString &seen)
     if (!QTest::qWaitForWindowExposed(&hinted))
         return seen = QStringLiteral("the window never showed"), false;
     QTest::mouseMove(hinted.windowHandle(), QPoint(50, 50));
+    // The counter case looks before any tip shows: the pause is the style's then.
+    if (counter) {
+        const QList<int> intervals = applicationTimerIntervals();
+        seen = QStringLiteral("before any tip, the application's timers run %1 ms").arg(listed(intervals));
+        return intervals.contains(20) && !intervals.contains(500);
+    }
     if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }))
         return seen = QStringLiteral("Qt's tip never showed"), false;
     // While a tip shows, the pause before the next one is Qt's short one.
@@ -100,11 +110,13 @@ bool tooltipShortPauseIsFixedAt20ms(QString &seen)
     return intervals.contains(20) && !intervals.contains(500);
 }
 
-bool regionFromBitmapIgnoresPixelRatio(QString &seen)
+bool regionFromBitmapIgnoresPixelRatio(QString &seen, bool counter)
 {
-    QImage picture(QSize(20, 10) * 2, QImage::Format_ARGB32_Premultiplied);
+    // The counter case is a mask at ratio 1, where pixels and points agree.
+    const int ratio = counter ? 1 : 2;
+    QImage picture(QSize(20, 10) * ratio, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::black);
-    picture.setDevicePixelRatio(2);
+    picture.setDevicePixelRatio(ratio);
     const QBitmap mask = QBitmap::fromImage(picture.createAlphaMask());
     const QRect bounds = QRegion(mask).boundingRect();
     seen = QStringLiteral("a 20 x 10 mask at ratio %1 gives a %2 x %3 region")
@@ -139,25 +151,26 @@ bool startsThreadPool(const std::function<void()> &job, QString &seen)
     return pooledThreads() > 0;
 }
 
-QImage windowSizedPicture()
+// The counter cases take a small picture, which Qt converts and paints on the calling thread alone.
+QImage windowSizedPicture(bool counter)
 {
-    QImage picture(WindowLayout::StoredClientSize, QImage::Format_ARGB32);
+    QImage picture(counter ? QSize(16, 16) : WindowLayout::StoredClientSize, QImage::Format_ARGB32);
     picture.fill(QColor(0, 128, 0, 128));
     return picture;
 }
 
-bool convertingWindowSizedPictureStartsThreads(QString &seen)
+bool convertingWindowSizedPictureStartsThreads(QString &seen, bool counter)
 {
-    const QImage picture = windowSizedPicture();
+    const QImage picture = windowSizedPicture(counter);
     return startsThreadPool([&] { QImage converted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied); },
                             seen);
 }
 
-bool paintingWindowSizedPixmapStartsThreads(QString &seen)
+bool paintingWindowSizedPixmapStartsThreads(QString &seen, bool counter)
 {
     // As the logo's window paints: its see-through picture straight onto a 24-bit window.
     const QPixmap picture
-        = QPixmap::fromImage(windowSizedPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        = QPixmap::fromImage(windowSizedPicture(counter).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QImage window(picture.size(), QImage::Format_RGB32);
     return startsThreadPool(
         [&] {
@@ -168,20 +181,30 @@ bool paintingWindowSizedPixmapStartsThreads(QString &seen)
         seen);
 }
 
-bool fileNameNotUtf8IsLostInQString(QString &seen)
+bool fileNameNotUtf8IsLostInQString(QString &seen, bool counter)
 {
-    const QByteArray name("caf\xe9");
+    // The counter case is a name in plain ASCII.
+    const QByteArray name(counter ? "cafe" : "caf\xe9");
     const QByteArray back = QFile::encodeName(QFile::decodeName(name));
-    seen = QStringLiteral("\"caf\\xe9\" comes back as %1 bytes").arg(back.size());
+    seen = QStringLiteral("\"%1\" comes back as %2 bytes")
+               .arg(QString::fromLatin1(name.toPercentEncoding()))
+               .arg(back.size());
     return back != name;
 }
 
-bool messageBoxCentresForAGuessedFrame(QString &seen)
+bool messageBoxCentresForAGuessedFrame(QString &seen, bool counter)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("title"), QStringLiteral("text"), QMessageBox::Ok);
     box.show();
     if (!QTest::qWaitForWindowExposed(&box))
         return seen = QStringLiteral("the box never showed"), false;
+    // The counter case centres the box itself once shown, as HelpBox does.
+    if (counter) {
+        const QPoint centred = box.screen()->geometry().center() - box.rect().center();
+        box.move(centred);
+        if (!QTest::qWaitFor([&] { return box.pos() == centred; }))
+            return seen = QStringLiteral("the box never moved"), false;
+    }
     // With no window manager there is no frame: what Qt allowed for shows as the box sitting high.
     const QPoint off = box.frameGeometry().center() - box.screen()->geometry().center();
     seen = QStringLiteral("its centre lies %1, %2 from the screen's").arg(off.x()).arg(off.y());
@@ -215,12 +238,15 @@ private:
     QList<QSize> &m_asked;
 };
 
-bool x11WindowIconAskedAtScaledSize(QString &seen)
+bool x11WindowIconAskedAtScaledSize(QString &seen, bool counter)
 {
     QWidget window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return seen = QStringLiteral("the window never showed"), false;
+    // The counter case gives the icon to a window not yet made on the screen, which asks for none.
+    if (!counter) {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return seen = QStringLiteral("the window never showed"), false;
+    }
     QList<QSize> asked;
     window.setWindowIcon(QIcon(new IconRequests(asked)));
     QStringList sizes;
@@ -270,6 +296,17 @@ class TestQtQuirks : public QObject
     Q_OBJECT
 
 private slots:
+    // A row on a platform the suite never runs would silently never run.
+    void everyRowRunsOnAPlatformOfTheSuite()
+    {
+        const QStringList platforms{QStringLiteral("offscreen"), QStringLiteral("xcb")};
+        QVERIFY(platforms.contains(QGuiApplication::platformName()));
+        for (const Quirk &quirk : Quirks)
+            QVERIFY2(platforms.contains(QLatin1String(quirk.platform)),
+                     qPrintable(QStringLiteral("%1: \"%2\"")
+                                    .arg(QLatin1String(quirk.name), QLatin1String(quirk.platform))));
+    }
+
     void stillHappens_data()
     {
         QTest::addColumn<int>("quirk");
@@ -282,9 +319,19 @@ private slots:
     {
         QFETCH(int, quirk);
         QString seen;
-        const bool happens = Quirks[quirk].probe(seen);
+        const bool happens = Quirks[quirk].probe(seen, false);
         QVERIFY2(happens, qPrintable(QStringLiteral("This Qt (%1) no longer shows it (%2); see whether this can go: %3")
                                          .arg(QLatin1String(qVersion()), seen, QLatin1String(Quirks[quirk].canGo))));
+    }
+
+    // Each probe also says no, where the behaviour cannot show.
+    void probeCanSayNo_data() { stillHappens_data(); }
+    void probeCanSayNo()
+    {
+        QFETCH(int, quirk);
+        QString seen;
+        QVERIFY2(!Quirks[quirk].probe(seen, true),
+                 qPrintable(QStringLiteral("The probe says yes even where it cannot happen (%1)").arg(seen)));
     }
 };
 

@@ -247,7 +247,7 @@ private:
                 QTest::qWait(20);
             }
         });
-        m_action += QStringLiteral(", buttons %1 down, pointer grab %2").arg(down).arg(had ? "had" : "refused");
+        m_action += QStringLiteral(", buttons %1 down, grabs %2").arg(down).arg(had ? "had" : "refused");
     }
 
     void step()

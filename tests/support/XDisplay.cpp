@@ -5,6 +5,7 @@
 
 #include <poll.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -138,6 +139,17 @@ QSize XDisplay::screenSize() const
     return {DisplayWidth(m_display, DefaultScreen(m_display)), DisplayHeight(m_display, DefaultScreen(m_display))};
 }
 
+unsigned XDisplay::keycode(const char *keysymName) const
+{
+    return XKeysymToKeycode(m_display, XStringToKeysym(keysymName));
+}
+
+void XDisplay::focusNowhere()
+{
+    XSetInputFocus(m_display, None, RevertToNone, CurrentTime);
+    XSync(m_display, False);
+}
+
 unsigned long XDisplay::inputFocus() const
 {
     Window focus = None;
@@ -151,6 +163,20 @@ bool XDisplay::repeatsKeys() const
     XKeyboardState state{};
     XGetKeyboardControl(m_display, &state);
     return state.global_auto_repeat == AutoRepeatModeOn;
+}
+
+bool XDisplay::repeatsKey(const char *keysymName) const
+{
+    XKeyboardState state{};
+    XGetKeyboardControl(m_display, &state);
+    const unsigned code = keycode(keysymName);
+    return state.global_auto_repeat == AutoRepeatModeOn && code > 0 && code < 256
+           && (state.auto_repeats[code / 8] & (1 << (code % 8)));
+}
+
+bool XDisplay::repeatTiming(unsigned *delayMs, unsigned *intervalMs) const
+{
+    return XkbGetAutoRepeatRate(m_display, XkbUseCoreKbd, delayMs, intervalMs);
 }
 
 QImage XDisplay::grab(const QRect &area) const
@@ -196,7 +222,8 @@ bool XDisplay::grabElsewhere(const QRect &area, const std::function<void()> &mea
     const bool pointer = XGrabPointer(other, cover, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
                                       GrabModeAsync, GrabModeAsync, None, None, CurrentTime)
                          == GrabSuccess;
-    XGrabKeyboard(other, cover, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    const bool keyboard
+        = XGrabKeyboard(other, cover, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
     XSync(other, False);
     if (meanwhile)
         meanwhile();
@@ -204,5 +231,16 @@ bool XDisplay::grabElsewhere(const QRect &area, const std::function<void()> &mea
     XUngrabPointer(other, CurrentTime);
     XDestroyWindow(other, cover);
     XCloseDisplay(other);
-    return pointer;
+    return pointer && keyboard;
+}
+
+bool XDisplay::keyboardIsGrabbedElsewhere() const
+{
+    const int result
+        = XGrabKeyboard(m_display, DefaultRootWindow(m_display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) {
+        XUngrabKeyboard(m_display, CurrentTime);
+        XSync(m_display, False);
+    }
+    return result == AlreadyGrabbed;
 }

@@ -40,15 +40,25 @@ public:
     QImage grab(const QRect &area) const;
     QRgb pixel(QPoint at) const;
     QSize screenSize() const;
+    // The server's code for a key, as Qt's nativeScanCode gives it on X11.
+    unsigned keycode(const char *keysymName) const;
+    // The keyboard's input goes to no window at all, while the server still counts its keys.
+    void focusNowhere();
     // The window that has the keyboard focus.
     unsigned long inputFocus() const;
     // The server repeats a held key, as a desktop's keyboard does.
     bool repeatsKeys() const;
+    // Whether this one key repeats, and after how long the server repeats a
+    // held key and how often then (XKB's delay and interval, in ms).
+    bool repeatsKey(const char *keysymName) const;
+    bool repeatTiming(unsigned *delayMs, unsigned *intervalMs) const;
 
     // Another client takes the pointer and keyboard: maps an override-redirect
     // window over area, grabs both, runs meanwhile, then lets go and unmaps.
-    // Says whether the pointer grab was had (a held button's own grab refuses it).
+    // Says whether both grabs were had (a held button's own grab refuses the pointer's).
     static bool grabElsewhere(const QRect &area, const std::function<void()> &meanwhile);
+    // Whether some other client holds the keyboard grabbed: this connection's own grab is refused.
+    bool keyboardIsGrabbedElsewhere() const;
 
 private:
     bool ping(unsigned long window, int timeoutMs);

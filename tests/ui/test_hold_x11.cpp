@@ -27,7 +27,7 @@ private:
     XClient *m_x = nullptr;
     QPoint m_origin;   // the window's top left on screen
     QList<int> m_down; // what the row pressed and has not let go, for cleanup
-    bool m_keyDown = false;
+    QByteArray m_heldKey; // the key the row holds down, for cleanup
 
     QPoint onScreen(QPoint client) const { return m_origin + client; }
     std::unique_ptr<RollOnScreen> m_roll;
@@ -74,8 +74,8 @@ private slots:
         for (int button : std::as_const(m_down))
             m_display.release(button);
         m_down.clear();
-        if (std::exchange(m_keyDown, false))
-            m_display.keyUp("r");
+        if (!m_heldKey.isEmpty())
+            m_display.keyUp(std::exchange(m_heldKey, QByteArray()).constData());
         m_roll.reset();
         delete m_x;
         m_x = nullptr;
@@ -114,18 +114,42 @@ private slots:
     }
 
     // With no window manager the window never becomes active: the keys come
-    // to it under the pointer, and no focus change tells of the grab.
+    // to it under the pointer, and no focus change tells of the grab. The
+    // program asks the X server now and then whether the key is still down:
+    // let go at once, before its first look, or held past several of them.
+    void keyHoldEndsWhenAnotherClientsGrabTakesTheRelease_data()
+    {
+        QTest::addColumn<int>("tabs"); // 6 focuses ROLL
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("heldMs"); // held this long before the grab
+        QTest::newRow("R, let go at once") << 0 << "r" << 0;
+        QTest::newRow("R, held past several checks") << 0 << "r" << 600;
+        QTest::newRow("Space on ROLL, let go at once") << 6 << "space" << 0;
+        QTest::newRow("Space on ROLL, held past several checks") << 6 << "space" << 600;
+    }
     void keyHoldEndsWhenAnotherClientsGrabTakesTheRelease()
     {
+        QFETCH(int, tabs);
+        QFETCH(QString, key);
+        QFETCH(int, heldMs);
         // Over a die, which has no hint: no balloon comes over the dice.
         m_display.moveTo(onScreen(Dice[0].topLeft + QPoint(Die::Side / 2, Die::Side / 2)));
-        m_display.keyDown("r");
-        m_keyDown = true;
-        QTRY_VERIFY2(m_roll->rollIsHeld(), "R holds ROLL");
-        QVERIFY(XDisplay::grabElsewhere(QRect(0, 0, 40, 40), [this] {
-            m_display.keyUp("r");
-            m_keyDown = false;
+        for (int i = 0; i < tabs; ++i) {
+            m_display.key("Tab");
+            QTest::qWait(40); // apart, so Qt takes none for the server's repeat
+        }
+        QVERIFY(m_display.roundTrip(m_x->window().toULong()));
+        m_heldKey = key.toLatin1();
+        m_display.keyDown(m_heldKey.constData());
+        QTRY_VERIFY2(m_roll->rollIsHeld(), qPrintable(key + " holds ROLL"));
+        QTest::qWait(heldMs);
+        QVERIFY2(m_roll->rollIsHeld(), qPrintable(key + " still holds ROLL"));
+        bool keyboardTaken = false;
+        QVERIFY(XDisplay::grabElsewhere(QRect(0, 0, 40, 40), [this, &keyboardTaken] {
+            keyboardTaken = m_display.keyboardIsGrabbedElsewhere();
+            m_display.keyUp(std::exchange(m_heldKey, QByteArray()).constData());
         }));
+        QVERIFY2(keyboardTaken, "another client held the keyboard as the key went up");
         QString why;
         QVERIFY2(rollIsOver(&why), qPrintable(why));
     }

@@ -200,6 +200,8 @@ private slots:
             << QStringList{"RxDice1", "RxDice3"} << 8 << int(Qt::Key_Space) << none;
         QTest::newRow("Return on CLEAR unlocks every die")
             << QStringList{"RxDice2"} << 8 << int(Qt::Key_Return) << none;
+        QTest::newRow("Enter on the keypad on CLEAR unlocks every die")
+            << QStringList{"RxDice2", "RxDice4"} << 8 << int(Qt::Key_Enter) << none;
         QTest::newRow("Space on ROLL locks nothing")
             << QStringList{"RxDice2"} << 6 << int(Qt::Key_Space) << QStringList{"RxDice2"};
         QTest::newRow("6 locks nothing") << none << 0 << int(Qt::Key_6) << none;
@@ -219,6 +221,62 @@ private slots:
         m_fixture.clock().advance(1000); // a roll, if one began, settles
         QCOMPARE(locked(), lockedAfter);
         QCOMPARE(focused(), before);
+    }
+
+    // Keys with Ctrl or Alt are not the window's: they lock, clear and open nothing.
+    // Shift and the keypad's flag leave a key as it is, save Shift+F10's menu.
+    void modifiedKeys_data()
+    {
+        QTest::addColumn<QStringList>("lockedBefore");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("lockedAfter");
+        QTest::addColumn<bool>("menu");
+        const QStringList none;
+        const QStringList two{"RxDice2", "RxDice4"};
+        const int ctrl = int(Qt::ControlModifier);
+        const int alt = int(Qt::AltModifier);
+        const int keypad = int(Qt::KeypadModifier);
+        QTest::newRow("Ctrl+C clears nothing") << two << 0 << int(Qt::Key_C) << ctrl << two << false;
+        QTest::newRow("Alt+C clears nothing") << two << 0 << int(Qt::Key_C) << alt << two << false;
+        QTest::newRow("Ctrl+C on a die clears nothing") << two << 3 << int(Qt::Key_C) << ctrl << two << false;
+        QTest::newRow("Ctrl+1 locks nothing") << none << 0 << int(Qt::Key_1) << ctrl << none << false;
+        QTest::newRow("Alt+3 locks nothing") << none << 0 << int(Qt::Key_3) << alt << none << false;
+        QTest::newRow("Ctrl+2 unlocks nothing") << two << 0 << int(Qt::Key_2) << ctrl << two << false;
+        QTest::newRow("Alt+5 on ROLL locks nothing") << none << 6 << int(Qt::Key_5) << alt << none << false;
+        QTest::newRow("keypad Enter on CLEAR unlocks every die")
+            << two << 8 << int(Qt::Key_Enter) << keypad << none << false;
+        QTest::newRow("keypad Enter on the middle die locks it")
+            << none << 3 << int(Qt::Key_Enter) << keypad << QStringList{"RxDice5"} << false;
+        QTest::newRow("keypad 2 locks the second die")
+            << none << 0 << int(Qt::Key_2) << keypad << QStringList{"RxDice2"} << false;
+        QTest::newRow("F10 alone opens no menu") << none << 0 << int(Qt::Key_F10) << 0 << none << false;
+        QTest::newRow("F10 alone on ROLL opens no menu") << none << 6 << int(Qt::Key_F10) << 0 << none << false;
+        QTest::newRow("Ctrl+F10 opens no menu") << none << 0 << int(Qt::Key_F10) << ctrl << none << false;
+        QTest::newRow("Ctrl+Shift+F10 opens no menu")
+            << none << 0 << int(Qt::Key_F10) << (ctrl | int(Qt::ShiftModifier)) << none << false;
+        QTest::newRow("Alt+Menu opens no menu") << none << 0 << int(Qt::Key_Menu) << alt << none << false;
+        QTest::newRow("Shift+F10 opens the menu")
+            << none << 0 << int(Qt::Key_F10) << int(Qt::ShiftModifier) << none << true;
+    }
+    void modifiedKeys()
+    {
+        QFETCH(QStringList, lockedBefore);
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, lockedAfter);
+        QFETCH(bool, menu);
+        lock(lockedBefore);
+        this->tabs(tabs);
+        QCOMPARE(locked(), lockedBefore);
+        tap(key, Qt::KeyboardModifiers(modifiers));
+        m_fixture.clock().advance(1000);
+        QCoreApplication::processEvents();
+        QCOMPARE(locked(), lockedAfter);
+        QCOMPARE(m_form->PopupMenu1->isVisible(), menu);
+        QVERIFY(!roll()->isHeld());
     }
 
     // The key's own repeats do nothing: only its first press counts.

@@ -34,6 +34,11 @@ const QRect DiceRow = dieRect(0) | dieRect(int(std::size(DiePlaces)) - 1);
 constexpr int RingMargin = 8;
 // Between two taps of keys.
 constexpr int TapGapMs = 40;
+// How long a held key holds ROLL before the row ends the hold: past the
+// server's repeat delay, so several repeats come within it.
+constexpr int HoldMs = 1500;
+// That many of the server's repeats at least within the hold.
+constexpr unsigned RepeatsInHold = 3;
 
 // The rectangle in which two grabs of the same size differ, empty if none.
 QRect changedArea(const QImage &a, const QImage &b)
@@ -116,6 +121,19 @@ private slots:
     {
         QVERIFY(m_display.isOpen());
         QVERIFY2(m_display.repeatsKeys(), "the X server repeats held keys");
+        // Repeats that came only after the hold would leave its rows blind to them.
+        unsigned delay = 0;
+        unsigned interval = 0;
+        QVERIFY2(m_display.repeatTiming(&delay, &interval), "the X server tells its repeat timing");
+        QVERIFY2(delay + RepeatsInHold * interval < unsigned(HoldMs),
+                 qPrintable(QStringLiteral("the server's first repeats come %1 ms and %2 ms apart: within a %3 ms "
+                                           "hold fewer than %4 of them")
+                                .arg(delay)
+                                .arg(interval)
+                                .arg(HoldMs)
+                                .arg(RepeatsInHold)));
+        for (const char *key : {"space", "r"})
+            QVERIFY2(m_display.repeatsKey(key), qPrintable(QStringLiteral("the X server repeats %1").arg(key)));
         QVERIFY2(!XClient::run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"),
                  "a window manager runs on the screen");
         QVERIFY(m_opener.isReady());
@@ -170,7 +188,7 @@ private slots:
         // Held past the server's repeat delay: its release and press pairs must not end the roll.
         QElapsedTimer held;
         held.start();
-        while (held.elapsed() < 1500) {
+        while (held.elapsed() < HoldMs) {
             QTest::qWait(50);
             if (!m_roll->rollIsHeld()) {
                 const qint64 at = held.elapsed();

@@ -28,6 +28,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,6 +37,16 @@
 namespace {
 
 // Stands in for the desktop's opener: Qt hands it every file URL it is asked to open.
+// What SIGXFSZ does in this process now: the desktop's opener, and the
+// browser it starts, inherit an ignored one.
+bool fileSizeSignalIgnored()
+{
+    struct sigaction now
+    {};
+    ::sigaction(SIGXFSZ, nullptr, &now);
+    return now.sa_handler == SIG_IGN;
+}
+
 class OpenRecorder : public QObject
 {
     Q_OBJECT
@@ -43,12 +54,15 @@ class OpenRecorder : public QObject
 public:
     QStringList files;
     QList<QUrl> urls;
+    int withFileSizeSignalIgnored = 0; // openings asked while SIGXFSZ was ignored
 
 public slots:
     void open(const QUrl &url)
     {
         urls << url;
         files << url.toLocalFile();
+        if (fileSizeSignalIgnored())
+            ++withFileSizeSignalIgnored;
     }
 };
 
@@ -226,6 +240,12 @@ private slots:
         Form2 = m_form2;
         m_opened.urls.clear();
         m_opened.files.clear();
+        m_opened.withFileSizeSignalIgnored = 0;
+        // As a desktop starts the program: a SIGXFSZ left ignored by the page shows from here.
+        struct sigaction byDefault
+        {};
+        byDefault.sa_handler = SIG_DFL;
+        QCOMPARE(::sigaction(SIGXFSZ, &byDefault, nullptr), 0);
         m_shown.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opened, "open");
         ErrorBox::setPresenter([this](const QString &text) { m_shown << text; });
@@ -278,6 +298,9 @@ private slots:
         QCOMPARE(readFile(page), expectedPage());
         QCOMPARE(readFile(page).size(), 64 + HomePageUrl.size());
         QCOMPARE(m_opened.files, QStringList(clicks, page));
+        // Ignored only while the page was written: the opener, and the browser, get it as it was.
+        QCOMPARE(m_opened.withFileSizeSignalIgnored, 0);
+        QVERIFY(!fileSizeSignalIgnored());
         // The temporary file beside it is gone.
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("home.htm")});
@@ -552,6 +575,7 @@ private slots:
         QCOMPARE(m_shown, QStringList{QStringLiteral("Stream write error.")});
         QVERIFY(m_opened.files.isEmpty());
         QCOMPARE(snapshot(folder), tree);
+        QVERIFY2(!fileSizeSignalIgnored(), "SIGXFSZ is as it was once the page failed");
     }
 
     void temporaryNameAlreadyTakenIsPassedOver()
@@ -644,14 +668,32 @@ private slots:
     }
 
     // The program's own folder, until another file system is mounted over it:
-    // then no path names the program, so the page goes nowhere.
+    // then no path names the program, so the page goes nowhere. Not even when
+    // a file of the program's name lies on the disk over it: that file is not
+    // the program.
+    void coveredProgramFolderIsNoFolder_data()
+    {
+        QTest::addColumn<bool>("strayFile");
+        QTest::newRow("an empty disk over the folder") << false;
+        QTest::newRow("a file of the program's name on the disk over the folder") << true;
+    }
     void coveredProgramFolderIsNoFolder()
     {
+        QFETCH(bool, strayFile);
         const QString own = QCoreApplication::applicationDirPath();
         QCOMPARE(ProgramFolder::path(), QFile::encodeName(own) + '/');
         TmpfsMount cover(own, "64k");
         if (!cover.isMounted())
             QSKIP(qPrintable(QStringLiteral("Covering the program's folder needs a tmpfs mount: ") + cover.error()));
+        QStringList before;
+        if (strayFile) {
+            const QString stray = QCoreApplication::applicationFilePath();
+            QVERIFY(!QFile::exists(stray));
+            QVERIFY(writeFile(stray, "not the program"));
+            QVERIFY(QFile::setPermissions(stray, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            before = snapshot(own);
+            QCOMPARE(before.size(), 1);
+        }
         QCOMPARE(ProgramFolder::path(), QByteArray());
 
         bool carriedOn = false;
@@ -661,7 +703,7 @@ private slots:
 
         QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file home.htm.")});
         QVERIFY(m_opened.files.isEmpty());
-        QCOMPARE(snapshot(own), QStringList());
+        QCOMPARE(snapshot(own), before);
     }
 
     // A program started from a disk that is then detached with umount -l:
