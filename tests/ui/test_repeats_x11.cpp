@@ -11,7 +11,7 @@
 // events for the key go nowhere and only these reach the program.
 #include "XDisplay.h"
 
-#include "ui/ShapedButton.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QKeyEvent>
