@@ -136,12 +136,16 @@ struct Run
     }
 };
 
+enum class DataHome { Set, Unset, Relative };
+
 bool setMode(const QString &path, mode_t mode)
 {
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(DataHome)
 
 class TestInstalledLink : public QObject
 {
@@ -214,37 +218,48 @@ private slots:
     void installedCopyWritesIntoTheUsersDataFolder_data()
     {
         QTest::addColumn<bool>("asUser");
-        QTest::addColumn<bool>("dataHomeSet");
-        QTest::newRow("a user with XDG_DATA_HOME set") << true << true;
-        QTest::newRow("a user without XDG_DATA_HOME: ~/.local/share, made as well") << true << false;
-        QTest::newRow("root, who may write the program's folder") << false << true;
+        QTest::addColumn<DataHome>("dataHome");
+        QTest::newRow("a user with XDG_DATA_HOME set") << true << DataHome::Set;
+        QTest::newRow("a user without XDG_DATA_HOME: ~/.local/share, made as well") << true << DataHome::Unset;
+        QTest::newRow("a user whose XDG_DATA_HOME is relative, which counts as none") << true << DataHome::Relative;
+        QTest::newRow("root, who may write the program's folder") << false << DataHome::Set;
     }
     void installedCopyWritesIntoTheUsersDataFolder()
     {
         QFETCH(bool, asUser);
-        QFETCH(bool, dataHomeSet);
+        QFETCH(DataHome, dataHome);
         Run run;
         QVERIFY(run.prepare());
-        QString dataHome = run.dataHome;
-        if (dataHomeSet) {
-            QVERIFY(QDir().mkpath(dataHome));
-        } else {
+        QString expectedHome = run.home + QStringLiteral("/.local/share");
+        switch (dataHome) {
+        case DataHome::Set:
+            QVERIFY(QDir().mkpath(run.dataHome));
+            expectedHome = run.dataHome;
+            break;
+        case DataHome::Unset:
             run.environment.remove(QStringLiteral("XDG_DATA_HOME"));
-            dataHome = run.home + QStringLiteral("/.local/share");
+            break;
+        case DataHome::Relative:
+            // Taken from the working folder it would land beside the run.
+            QVERIFY(QDir().mkpath(run.elsewhere + QStringLiteral("/data")));
+            run.environment.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
+            break;
         }
         QVERIFY2(run.launch(m_program, asUser), "no window of the installed program showed");
         run.clickLogo();
 
         QCOMPARE(run.boxes(), 0);
         QCOMPARE(run.boxesMade(), QString());
-        const QString folder = dataHome + QStringLiteral("/tumblebox");
+        const QString folder = expectedHome + QStringLiteral("/tumblebox");
         const QString page = folder + QStringLiteral("/home.htm");
         QCOMPARE(run.opened(), page);
         QCOMPARE(readFile(page), expectedPage());
         QCOMPARE(entries(folder), QStringList{QStringLiteral("home.htm")});
         QCOMPARE(QFileInfo(folder).ownerId(), asUser ? UserId : 0);
         QCOMPARE(state(m_programFolder), m_programFolderBefore);
-        QVERIFY(!QFile::exists(run.elsewhere + QStringLiteral("/home.htm")));
+        QCOMPARE(entries(run.elsewhere),
+                 dataHome == DataHome::Relative ? QStringList{QStringLiteral("data")} : QStringList());
+        QCOMPARE(entries(run.elsewhere + QStringLiteral("/data")), QStringList());
         QCOMPARE(run.tumblebox.process().state(), QProcess::Running);
     }
 
@@ -274,8 +289,8 @@ private slots:
             QVERIFY(setMode(page, 0444) && setMode(folder, 0555));
         else
             QVERIFY(setMode(run.dataHome, 0555));
-        const QString dataBefore = state(run.dataHome) + state(folder);
         QVERIFY2(run.launch(m_program, true), "no window of the installed program showed");
+        const QString dataBefore = state(run.dataHome) + state(folder);
         run.clickLogo();
 
         QCOMPARE(run.boxes(), 1);
