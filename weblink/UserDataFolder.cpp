@@ -33,6 +33,9 @@ QByteArray UserDataFolder::path()
             return {};
         dataHome = userHome + "/.local/share";
     }
+    // "/data/" names the same folder as "/data"; the page's path shows one slash.
+    while (dataHome.endsWith('/'))
+        dataHome.chop(1);
     const QByteArray folder = dataHome + "/tumblebox/";
     // Made private, as the rules ask of a data folder made for the user. One
     // that cannot be made shows as the page's own error when it is written.

@@ -219,10 +219,10 @@ private slots:
     {
         QTest::addColumn<bool>("asUser");
         QTest::addColumn<DataHome>("dataHome");
-        QTest::newRow("a user with XDG_DATA_HOME set") << true << DataHome::Set;
+        QTest::newRow("a user with XDG_DATA_HOME set, ending in slashes") << true << DataHome::Set;
         QTest::newRow("a user without XDG_DATA_HOME: ~/.local/share, made as well") << true << DataHome::Unset;
         QTest::newRow("a user whose XDG_DATA_HOME is relative, which counts as none") << true << DataHome::Relative;
-        QTest::newRow("root, who may write the program's folder") << false << DataHome::Set;
+        QTest::newRow("root, who may write the program's folder, XDG_DATA_HOME set") << false << DataHome::Set;
     }
     void installedCopyWritesIntoTheUsersDataFolder()
     {
@@ -234,6 +234,7 @@ private slots:
         switch (dataHome) {
         case DataHome::Set:
             QVERIFY(QDir().mkpath(run.dataHome));
+            run.environment.insert(QStringLiteral("XDG_DATA_HOME"), run.dataHome + QStringLiteral("//"));
             expectedHome = run.dataHome;
             break;
         case DataHome::Unset:
