@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Tumblebox if needed and starts it.
+# Builds Tumblebox if needed (the program alone, not its tests) and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/bootstrap.sh" "$root/build/release" >&2

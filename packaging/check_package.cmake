@@ -1,7 +1,8 @@
 # Installs the build (MODE=install) or builds the .deb (MODE=deb) into OUT and
 # fails unless exactly the expected files ship. MODE=lintian fails on anything
 # lintian reports about the .deb; MODE=purge installs it into a throwaway root,
-# runs the program's own home.htm beside it, purges, and fails on anything left.
+# puts an earlier build's home.htm beside the program, purges, and fails on
+# anything left.
 cmake_minimum_required(VERSION 3.25)
 
 set(expected
@@ -57,7 +58,7 @@ elseif(MODE STREQUAL "purge")
     if(NOT program)
         message(FATAL_ERROR "the package installed no program")
     endif()
-    # What the program writes beside itself when run by someone who may write there.
+    # What earlier builds, run by root, wrote beside the installed program.
     cmake_path(REPLACE_FILENAME program home.htm OUTPUT_VARIABLE page)
     file(WRITE "${page}" "<html></html>\n")
     run(${dpkg} --purge tumblebox)

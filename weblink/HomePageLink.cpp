@@ -4,6 +4,7 @@
 #include "weblink/ProgramFolder.h"
 #include "weblink/ShellOpener.h"
 #include "weblink/Unit2.h"
+#include "weblink/UserDataFolder.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -22,7 +23,9 @@ QStringList bufferLines(const QPlainTextEdit &memo)
 
 QString HomePageLink::follow(QWidget *owner)
 {
-    return follow(owner, ProgramFolder::path());
+    // The package's folder is read-only by design and is the package's alone:
+    // even root writes nothing there.
+    return follow(owner, ProgramFolder::isInstalledCopy() ? UserDataFolder::path() : ProgramFolder::path());
 }
 
 QString HomePageLink::follow(QWidget *owner, const QByteArray &folder)

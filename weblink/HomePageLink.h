@@ -8,14 +8,16 @@
 class QWidget;
 
 // The logo's link: composes the redirect page in Form2's buffer, writes it as
-// home.htm next to the program and hands it to the desktop.
+// home.htm next to the program (the package's copy: in the user's own data
+// folder) and hands it to the desktop.
 class HomePageLink
 {
 public:
     static constexpr const char *HomePageUrl = ProgramIdentity::HomePageUrl;
     static constexpr const char *PageName = "home.htm";
 
-    // Into the program's folder (ProgramFolder). Returns the error that stopped
+    // Into the program's folder (ProgramFolder), or the user's data folder
+    // (UserDataFolder) for the package's copy. Returns the error that stopped
     // it, empty when the page went to the desktop.
     [[nodiscard]] static QString follow(QWidget *owner);
     // The same, in another folder (ending with a separator); tests use it for

@@ -27,6 +27,13 @@ QByteArray ProgramFolder::path()
     return folder;
 }
 
+bool ProgramFolder::isInstalledCopy()
+{
+    const QByteArray installed(TUMBLEBOX_INSTALLED_PROGRAM);
+    const qsizetype slash = installed.lastIndexOf('/');
+    return isThisExecutable(installed.left(slash + 1), installed.mid(slash + 1));
+}
+
 QByteArray ProgramFolder::linkedExecutable()
 {
     // The name as bytes; decoded to text, a name that is not UTF-8 would come

@@ -14,6 +14,11 @@ public:
     // is mounted over its folder.
     static QByteArray path();
 
+    // Whether this is the package's own copy, at the place the build installs
+    // it (TUMBLEBOX_INSTALLED_PROGRAM, from the packaging), where the package
+    // alone may change the folder.
+    static bool isInstalledCopy();
+
 private:
     // The kernel's own link; empty where it cannot give the whole name.
     static QByteArray linkedExecutable();

@@ -1,5 +1,6 @@
 // The running program under X: a real click on the logo writes the page next
 // to the executable and asks the desktop's opener, here a fake xdg-open.
+#include "ProgramRun.h"
 #include "StopProcess.h"
 #include "TmpfsMount.h"
 #include "XClient.h"
@@ -12,7 +13,6 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,71 +30,7 @@
 
 namespace {
 
-constexpr QSize WindowSize{460, 460};
-
-QByteArray expectedPage()
-{
-    return QByteArray("<HTML>\r\n<META HTTP-EQUIV=\"refresh\" content=\"1; URL=") + HomePageLink::HomePageUrl
-           + "\">\r\n</HTML>\r\n";
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString xdotool(const QStringList &arguments)
-{
-    return XClient::xdotool(arguments);
-}
-
-// The program's visible windows that a window manager would frame, besides
-// the main window: its message boxes. Balloons are override-redirect.
-int dialogsShown(qint64 pid)
-{
-    int dialogs = 0;
-    const QStringList ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                     QString::number(pid)})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        QProcess info;
-        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-        info.waitForFinished();
-        const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
-        const bool framed = text.contains(QRegularExpression(QStringLiteral("Override Redirect State:\\s+no")));
-        const bool main
-            = text.contains(QRegularExpression(QStringLiteral("Width:\\s+%1\\b").arg(WindowSize.width())))
-              && text.contains(QRegularExpression(QStringLiteral("Height:\\s+%1\\b").arg(WindowSize.height())));
-        dialogs += framed && !main;
-    }
-    return dialogs;
-}
-
-// A fake xdg-open first on PATH that appends each URL it gets to "opened" beside it.
-bool makeRecordingOpener(const QString &fakeBin)
-{
-    QFile opener(fakeBin + QStringLiteral("xdg-open"));
-    return QDir().mkpath(fakeBin) && opener.open(QIODevice::WriteOnly)
-           && opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$(dirname \"$0\")/opened\"\n") > 0
-           && opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// A run of the program away from it: a working folder of its own, a private
-// runtime folder, the recording opener first on PATH, and X11.
-bool prepareRun(const QString &base, const QString &fakeBin, const QString &elsewhere, QProcessEnvironment *environment)
-{
-    const QString runtime = base + QStringLiteral("/runtime");
-    if (!QDir().mkpath(elsewhere) || !QDir().mkpath(runtime)
-        || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return false;
-    *environment = QProcessEnvironment::systemEnvironment();
-    environment->insert(QStringLiteral("PATH"),
-                        fakeBin + QLatin1Char(':') + environment->value(QStringLiteral("PATH")));
-    environment->insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment->insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return true;
-}
+using namespace ProgramRun;
 
 // Folder names are bytes to the kernel, and a path may be deeper than any one
 // call takes, so these walk a folder at a time from an open folder.
@@ -176,42 +112,6 @@ QByteArrayList contents(const Folder &folder)
     for (const QByteArray &name : folder.entries())
         files << name + " = " + folder.read(name.constData()).toPercentEncoding();
     return files;
-}
-
-// Onto the logo, a click, and off again at once, so its balloon has no time to show.
-void clickLogo(const XClient &tumblebox)
-{
-    const QPoint logo = tumblebox.geometry().topLeft() + WindowLayout::LogoRect.center();
-    xdotool({QStringLiteral("mousemove"), QString::number(logo.x()), QString::number(logo.y()), QStringLiteral("click"),
-             QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
-}
-
-// The plain user that root runs the program as.
-constexpr uid_t UserId = 65534;
-constexpr gid_t UserGroup = 65534;
-
-QStringList runAsUser(const QString &program)
-{
-    return {QStringLiteral("--reuid=%1").arg(UserId), QStringLiteral("--regid=%1").arg(UserGroup),
-            QStringLiteral("--clear-groups"), QStringLiteral("--"), program};
-}
-
-// Hands the run's folders to the plain user, with a copy of the X server's
-// cookie where it asks for one: root's own is private to root.
-bool shareRunWithUser(const QString &base, QProcessEnvironment *environment)
-{
-    const QString cookie = environment->value(QStringLiteral("XAUTHORITY"));
-    if (!cookie.isEmpty()) {
-        const QString copy = base + QStringLiteral("/Xauthority");
-        if (!QFile::copy(cookie, copy))
-            return false;
-        environment->insert(QStringLiteral("XAUTHORITY"), copy);
-    }
-    bool given = ::chown(QFile::encodeName(base).constData(), UserId, UserGroup) == 0;
-    QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        given = ::lchown(QFile::encodeName(it.next()).constData(), UserId, UserGroup) == 0 && given;
-    return given;
 }
 
 enum class Loss { DiskDetached, FolderCovered };
