@@ -1,0 +1,121 @@
+// ROLL's and CLEAR's edges on the X screen at more than one device pixel per
+// pixel: drawn at the screen's own resolution, as the buttons' outline gives
+// them, not in the steps of a mask in whole window pixels.
+#include "XClient.h"
+#include "layout/WindowLayout.h"
+#include "ui/ShapedButton.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// How much of each device pixel the outline covers, from 0 to 255, for a
+// button of this size at scale device pixels per pixel.
+QImage coverage(QSize size, int scale)
+{
+    QImage covered(size * scale, QImage::Format_ARGB32_Premultiplied);
+    covered.fill(Qt::transparent);
+    QPainter painter(&covered);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.fillPath(ShapedButton::outline(QRectF(QPointF(), QSizeF(size))), Qt::white);
+    return covered;
+}
+
+} // namespace
+
+class TestButtonEdgesX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::map<int, std::unique_ptr<XClient>> m_shown; // the program, by scale
+
+    XClient *shownAt(int scale)
+    {
+        auto &client = m_shown[scale];
+        if (!client) {
+            client = std::make_unique<XClient>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("QT_SCALE_FACTOR", QString::number(scale));
+            if (!client->launch(QStringLiteral(TUMBLEBOX_EXE), {}, env))
+                return nullptr;
+        }
+        return client.get();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run it through ctest, which starts one for it");
+    }
+
+    void edgesFollowTheOutline_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<QColor>("colour");
+        for (int scale : {2, 3}) {
+            QTest::addRow("ROLL at %d", scale) << scale << WindowLayout::RollRect << QColor(WindowLayout::RollColor);
+            QTest::addRow("CLEAR at %d", scale) << scale << WindowLayout::ClearRect << QColor(WindowLayout::ClearColor);
+        }
+    }
+    // Within a few pixels of the outline, away from the caption, each device
+    // pixel shows the button's colour over the black disc in the share the
+    // outline covers of it.
+    void edgesFollowTheOutline()
+    {
+        QFETCH(int, scale);
+        QFETCH(QRect, button);
+        QFETCH(QColor, colour);
+        XClient *client = shownAt(scale);
+        QVERIFY2(client, "the window is mapped and painted");
+        const QRect device(client->geometry().topLeft() + button.topLeft() * scale, button.size() * scale);
+        const QImage screen = XClient::grabScreen().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(screen.rect().contains(device), "the button is on the screen");
+
+        const QImage covered = coverage(button.size(), scale);
+        const QSize inner = button.size() - QSize(6, 6);
+        QImage core(covered.size(), QImage::Format_ARGB32_Premultiplied);
+        core.fill(Qt::transparent);
+        {
+            QPainter painter(&core);
+            painter.drawImage(QPoint(3, 3) * scale, coverage(inner, scale));
+        }
+        int checked = 0;
+        QStringList wrong;
+        for (int y = 0; y < covered.height(); ++y) {
+            for (int x = 0; x < covered.width(); ++x) {
+                if (qAlpha(core.pixel(x, y)) == 255)
+                    continue; // the caption's side of the edge
+                ++checked;
+                const qreal share = qAlpha(covered.pixel(x, y)) / 255.0;
+                const QRgb shown = screen.pixel(device.topLeft() + QPoint(x, y));
+                const int off = qMax(qMax(std::abs(qRed(shown) - qRound(colour.red() * share)),
+                                          std::abs(qGreen(shown) - qRound(colour.green() * share))),
+                                     std::abs(qBlue(shown) - qRound(colour.blue() * share)));
+                if (off > 40)
+                    wrong << QStringLiteral("(%1,%2) %3 where %4% is covered")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(QColor(shown).name())
+                                 .arg(qRound(share * 100));
+            }
+        }
+        QVERIFY(checked > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 edge pixels differ, first: %3")
+                                                 .arg(wrong.size())
+                                                 .arg(checked)
+                                                 .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestButtonEdgesX11)
+#include "test_button_edges_x11.moc"
