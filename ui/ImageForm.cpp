@@ -4,6 +4,7 @@
 #include "base/WindowSystem.h"
 #include "ui/FocusRing.h"
 #include "ui/Hold.h"
+#include "ui/ShapedButton.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -59,8 +60,9 @@ void ImageForm::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     paintPicture(painter, event->rect() & rect());
-    // The focused element's ring, on the disc around it.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ShapedButton::paintEdges(painter, this);
+    // The focused element's ring, on the disc around it.
     FocusRing::paint(painter, this);
 }
 

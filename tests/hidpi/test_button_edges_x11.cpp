@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <map>
@@ -54,7 +55,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run it through ctest, which starts one for it");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"),
+                 "needs an X screen: run it through ctest, which starts one for it");
     }
 
     void edgesFollowTheOutline_data()
@@ -62,9 +64,15 @@ private slots:
         QTest::addColumn<int>("scale");
         QTest::addColumn<QRect>("button");
         QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("held");
         for (int scale : {2, 3}) {
-            QTest::addRow("ROLL at %d", scale) << scale << WindowLayout::RollRect << QColor(WindowLayout::RollColor);
-            QTest::addRow("CLEAR at %d", scale) << scale << WindowLayout::ClearRect << QColor(WindowLayout::ClearColor);
+            QTest::addRow("ROLL at %d", scale)
+                << scale << WindowLayout::RollRect << QColor(WindowLayout::RollColor) << false;
+            QTest::addRow("CLEAR at %d", scale)
+                << scale << WindowLayout::ClearRect << QColor(WindowLayout::ClearColor) << false;
+            // Its colour changes while the window stays: the edges follow.
+            QTest::addRow("ROLL held at %d", scale)
+                << scale << WindowLayout::RollRect << QColor(WindowLayout::RollHeldColor) << true;
         }
     }
     // Within a few pixels of the outline, away from the caption, each device
@@ -75,11 +83,27 @@ private slots:
         QFETCH(int, scale);
         QFETCH(QRect, button);
         QFETCH(QColor, colour);
+        QFETCH(bool, held);
         XClient *client = shownAt(scale);
         QVERIFY2(client, "the window is mapped and painted");
         const QRect device(client->geometry().topLeft() + button.topLeft() * scale, button.size() * scale);
-        const QImage screen = XClient::grabScreen().convertToFormat(QImage::Format_RGB32);
+        QImage screen = XClient::grabScreen().convertToFormat(QImage::Format_RGB32);
         QVERIFY2(screen.rect().contains(device), "the button is on the screen");
+        if (held) {
+            const QPoint middle = device.center();
+            XClient::xdotool({"mousemove", QString::number(middle.x()), QString::number(middle.y()), "mousedown", "1"});
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             screen = XClient::grabScreen().convertToFormat(QImage::Format_RGB32);
+                             return screen.pixelColor(device.topLeft() + QPoint(15, 15) * scale) == colour;
+                         },
+                         5000),
+                     "the button shows its held colour");
+        }
+        const auto letGo = qScopeGuard([&] {
+            if (held)
+                XClient::xdotool({"mouseup", "1"});
+        });
 
         const QImage covered = coverage(button.size(), scale);
         const QSize inner = button.size() - QSize(6, 6);
