@@ -72,6 +72,8 @@ private slots:
         const QPoint from = m_window.topLeft() + Bare;
         QVERIFY(m_sway.pointTo(from));
         QVERIFY(m_sway.button(1, true));
+        // A hand at rest a moment after its press, so the program has had it.
+        QTest::qWait(500);
         for (int i = 1; i <= steps; ++i) {
             QTest::qWait(30);
             QVERIFY(m_sway.move(step));
