@@ -11,7 +11,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <map>
 #include <memory>
 
 namespace {
@@ -36,18 +35,24 @@ class TestButtonEdgesX11 : public QObject
     Q_OBJECT
 
 private:
-    std::map<int, std::unique_ptr<XClient>> m_shown; // the program, by scale
+    std::unique_ptr<XClient> m_shown; // the program, at m_scale
+    int m_scale = 0;
 
+    // One at a time: the larger window would cover the smaller.
     XClient *shownAt(int scale)
     {
-        auto &client = m_shown[scale];
-        if (!client) {
+        auto &client = m_shown;
+        if (m_scale != scale) {
+            client.reset();
+            m_scale = scale;
             client = std::make_unique<XClient>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("QT_QPA_PLATFORM", "xcb");
             env.insert("QT_SCALE_FACTOR", QString::number(scale));
-            if (!client->launch(QStringLiteral(TUMBLEBOX_EXE), {}, env))
+            if (!client->launch(QStringLiteral(TUMBLEBOX_EXE), {}, env)) {
+                m_scale = 0;
                 return nullptr;
+            }
         }
         return client.get();
     }
@@ -138,6 +143,41 @@ private slots:
                                                  .arg(wrong.size())
                                                  .arg(checked)
                                                  .arg(wrong.mid(0, 8).join(QStringLiteral("; ")))));
+    }
+
+    // The edges drawn finer take no more of the pointer: a press where the
+    // button's shape, in window pixels, leaves off reaches the disc.
+    void pressesTakenByTheShape_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QPoint>("at"); // in ROLL, in window pixels
+        QTest::addColumn<bool>("holds");
+        for (int scale : {2, 3}) {
+            QTest::addRow("cut-off top-left corner at %d", scale) << scale << QPoint(1, 1) << false;
+            QTest::addRow("cut-off bottom-right corner at %d", scale) << scale << QPoint(78, 28) << false;
+            QTest::addRow("just inside the top edge at %d", scale) << scale << QPoint(40, 0) << true;
+            QTest::addRow("middle at %d", scale) << scale << QPoint(15, 15) << true;
+        }
+    }
+    void pressesTakenByTheShape()
+    {
+        QFETCH(int, scale);
+        QFETCH(QPoint, at);
+        QFETCH(bool, holds);
+        XClient *client = shownAt(scale);
+        QVERIFY2(client, "the window is mapped and painted");
+        const QRect roll = WindowLayout::RollRect;
+        QCOMPARE(
+            ShapedButton::outline(QRectF(QPointF(), QSizeF(roll.size()))).contains(QPointF(at) + QPointF(0.5, 0.5)),
+            holds);
+        const QPoint origin = client->geometry().topLeft();
+        const QPoint device = origin + (roll.topLeft() + at) * scale + QPoint(scale, scale) / 2;
+        const QPoint face = origin + (roll.topLeft() + QPoint(15, 15)) * scale;
+        XClient::xdotool({"mousemove", QString::number(device.x()), QString::number(device.y()), "mousedown", "1"});
+        const auto letGo = qScopeGuard([] { XClient::xdotool({"mouseup", "1"}); });
+        const bool held = QTest::qWaitFor(
+            [&] { return XClient::grabScreen().pixelColor(face) == QColor(WindowLayout::RollHeldColor); }, 1000);
+        QCOMPARE(held, holds);
     }
 };
 
