@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <cstdlib>
@@ -111,6 +112,13 @@ void ImageForm::mousePressEvent(QMouseEvent *event)
 // the button's release there, and the window sticks to the pointer.
 void ImageForm::startSystemMove()
 {
+    // Qt may have read a release since, which it hands on only from its own
+    // queue of the window system's events; once that is empty, the buttons
+    // are as Qt's serial has them.
+    const QPointer<ImageForm> self(this);
+    QCoreApplication::processEvents();
+    if (!self)
+        return;
     QWindow *handle = window()->windowHandle();
     if (!m_drag->isHeld() || !(QGuiApplication::mouseButtons() & Qt::LeftButton) || !handle)
         return;
