@@ -177,6 +177,8 @@ bool moveKeepsThePointWhereItWasAsked(Sway &sway, QString &seen)
     QTest::qWait(500);
     sway.move(QPoint(20, 0));
     const bool asked = shown.saw("asked");
+    // Time for sway to take the request, which it reads in its own time.
+    QTest::qWait(300);
     for (int i = 0; i < 4; ++i)
         sway.move(QPoint(5, 0));
     sway.button(1, false);
@@ -198,6 +200,7 @@ bool moveAskedAfterTheReleaseFollowsThePointer(Sway &sway, QString &seen)
     if (!sway.pointTo(shown.disc.center()) || !sway.button(1, true) || !sway.button(1, false))
         return seen = QStringLiteral("no pointer"), false;
     const bool asked = shown.saw("asked");
+    QTest::qWait(300);
     for (int i = 0; i < 5; ++i)
         sway.move(QPoint(0, 5));
     const QPoint moved = settledAt(sway) - shown.disc.topLeft();
