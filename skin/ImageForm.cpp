@@ -4,12 +4,14 @@
 #include "base/WindowSystem.h"
 #include "input/Hold.h"
 #include "skin/FocusRing.h"
+#include "skin/ShapedButton.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <cstdlib>
@@ -59,8 +61,9 @@ void ImageForm::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     paintPicture(painter, event->rect() & rect());
-    // The focused element's ring, on the disc around it.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ShapedButton::paintEdges(painter, this);
+    // The focused element's ring, on the disc around it.
     FocusRing::paint(painter, this);
 }
 
@@ -91,11 +94,41 @@ void ImageForm::mousePressEvent(QMouseEvent *event)
     m_pressGlobal = event->globalPosition().toPoint();
     m_windowAtPress = window()->pos();
     m_drag->press(Hold::LeftButton);
+    if (WindowSystem::isWayland()) {
+        // Once Qt has handed on the input it has already read, a quick
+        // click's release among it.
+        QMetaObject::invokeMethod(this, &ImageForm::startSystemMove, Qt::QueuedConnection);
+    }
+}
+
+// Only the compositor may move the window on Wayland, and sway keeps under the
+// pointer the point where it was when asked, not the press: asked before any
+// motion, the pressed point stays under the pointer wherever it goes. Qt asks
+// with the latest input's serial, and sway takes a move asked for with a
+// release's as a move with no button down, which then follows the pointer
+// until the next click: so only while the button is still down. The
+// compositor may swallow the release, so the drag is over here at once. On
+// X11 the window is moved by hand instead: after a system move Qt 6.4 loses
+// the button's release there, and the window sticks to the pointer.
+void ImageForm::startSystemMove()
+{
+    // Qt may have read a release since, which it hands on only from its own
+    // queue of the window system's events; once that is empty, the buttons
+    // are as Qt's serial has them.
+    const QPointer<ImageForm> self(this);
+    QCoreApplication::processEvents();
+    if (!self)
+        return;
+    QWindow *handle = window()->windowHandle();
+    if (!m_drag->isHeld() || !(QGuiApplication::mouseButtons() & Qt::LeftButton) || !handle)
+        return;
+    handle->startSystemMove();
+    m_drag->takeAway();
 }
 
 void ImageForm::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_drag->isHeld())
+    if (!m_drag->isHeld() || WindowSystem::isWayland())
         return;
     // Local positions shift under a moving window; only global ones are steady.
     const QPoint travel = event->globalPosition().toPoint() - m_pressGlobal;
@@ -103,16 +136,6 @@ void ImageForm::mouseMoveEvent(QMouseEvent *event)
         if (std::abs(travel.x()) <= m_dragTolerance && std::abs(travel.y()) <= m_dragTolerance)
             return;
         m_dragging = true;
-        QWindow *handle = window()->windowHandle();
-        if (WindowSystem::isWayland() && handle) {
-            // Only the compositor may place a window there, and it may swallow
-            // the release, so the drag is over here at once. On X11 the window
-            // is moved by hand instead: after a system move Qt 6.4 loses the
-            // button's release there, and the window sticks to the pointer.
-            handle->startSystemMove();
-            m_drag->takeAway();
-            return;
-        }
     }
     window()->move(m_windowAtPress + travel);
 }

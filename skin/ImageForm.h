@@ -47,6 +47,7 @@ private:
     void setSkin(const SkinPicture &skin);
     void paintPicture(QPainter &painter, const QRect &dirty);
     void menuReleased();
+    void startSystemMove();
 
     SkinPicture m_skin;
     QMenu *m_popupMenu = nullptr;

@@ -59,7 +59,10 @@ void ShapedButton::setColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
-    update();
+    if (parentWidget() && devicePixelRatioF() != 1)
+        parentWidget()->update(geometry()); // the edges it draws, and this
+    else
+        update();
 }
 
 QRegion ShapedButton::shape() const
@@ -90,6 +93,25 @@ void ShapedButton::paintEvent(QPaintEvent *)
     painter.setBrush(m_color);
     painter.drawPath(outline(QRectF(rect())));
     drawCaption(painter);
+}
+
+void ShapedButton::paintEdges(QPainter &painter, const QWidget *on)
+{
+    if (painter.device()->devicePixelRatioF() == 1)
+        return;
+    for (const ShapedButton *button : on->findChildren<const ShapedButton *>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isVisible())
+            continue;
+        const QRect place = button->geometry();
+        painter.save();
+        // Only outside the mask, so no pixel is blended twice.
+        painter.setClipRegion(QRegion(place) - button->shape().translated(place.topLeft()));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(button->m_color);
+        painter.drawPath(outline(QRectF(place)));
+        painter.restore();
+    }
 }
 
 void ShapedButton::drawCaption(QPainter &painter)

@@ -32,6 +32,10 @@ public:
     QRegion shape() const;
     // The outline drawn in rect: the button's own, and its focus ring's.
     static QPainterPath outline(const QRectF &rect);
+    // Where device pixels are finer than the window's, the mask, in whole
+    // window pixels, cuts the buttons' edges in steps; the widget beneath,
+    // unclipped by it, draws the rest of on's buttons at the device's own.
+    static void paintEdges(QPainter &painter, const QWidget *on);
     Hold *hold() const { return m_hold; }
     bool isHeld() const;
     // A quick click, as a screen reader's press or Return makes it: down, up, clicked.

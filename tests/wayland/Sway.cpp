@@ -213,6 +213,27 @@ bool Sway::click(int button) const
     return message({"seat", "seat0", "cursor", "press", name}) && message({"seat", "seat0", "cursor", "release", name});
 }
 
+bool Sway::device(const QByteArray &command)
+{
+    m_pointer.write(command + '\n');
+    QByteArray answer;
+    while (!answer.contains("done\n") && m_pointer.state() == QProcess::Running && m_pointer.waitForReadyRead(5000))
+        answer += m_pointer.readAllStandardOutput();
+    return answer.contains("done\n");
+}
+
+bool Sway::move(QPoint delta)
+{
+    return device(QStringLiteral("motion %1 %2").arg(delta.x()).arg(delta.y()).toLatin1());
+}
+
+bool Sway::button(int button, bool down)
+{
+    constexpr int Left = 0x110; // BTN_LEFT; BTN_RIGHT and BTN_MIDDLE follow
+    const int code = Left + (button == 1 ? 0 : button == 3 ? 1 : 2);
+    return device(QStringLiteral("button %1 %2").arg(code).arg(down ? 1 : 0).toLatin1());
+}
+
 QImage Sway::screenshot() const
 {
     QProcess grim;

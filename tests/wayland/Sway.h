@@ -40,6 +40,11 @@ public:
     // program sees it move there.
     bool pointTo(QPoint at) const;
     bool click(int button) const;
+    // Through the pointer device, as a mouse reaches the compositor: motion
+    // by delta, and a button (1 left, 2 middle, 3 right) down or up. The
+    // compositor's grabs, a drag's and a move's, see only these.
+    bool move(QPoint delta);
+    bool button(int button, bool down);
 
     // The whole output; null if the shot failed.
     QImage screenshot() const;
@@ -47,6 +52,7 @@ public:
 private:
     QProcessEnvironment clientEnvironment() const;
     void asUser(QProcess &process) const;
+    bool device(const QByteArray &command);
 
     QTemporaryDir m_runtime{QDir::tempPath() + QStringLiteral("/tumblebox-sway-XXXXXX")};
     uid_t m_uid = 0;

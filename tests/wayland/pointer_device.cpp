@@ -1,11 +1,15 @@
 // A pointer device for a wlroots compositor with no input of its own (sway's
 // headless backend): it adds one through the virtual-pointer protocol and keeps
 // it while it runs, so the seat offers clients a pointer that the compositor's
-// own cursor commands then drive.
+// own cursor commands then drive. Those place the cursor without moving it
+// through the compositor's grabs, so a drag needs the device's own motion:
+// each line on its input, "motion DX DY" or "button CODE 1|0", is sent as the
+// device's, and "done" printed once the compositor has had it.
 #include <wayland-client.h>
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -74,6 +78,25 @@ int main()
         return 1;
     std::printf("ready\n");
     std::fflush(stdout);
+    char line[128];
+    while (std::fgets(line, sizeof line, stdin)) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const auto ms = static_cast<uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
+        int a = 0, b = 0;
+        if (std::sscanf(line, "motion %d %d", &a, &b) == 2)
+            wl_proxy_marshal(pointer, 0, ms, wl_fixed_from_int(a), wl_fixed_from_int(b));
+        else if (std::sscanf(line, "button %d %d", &a, &b) == 2)
+            wl_proxy_marshal(pointer, 2, ms, static_cast<uint32_t>(a), static_cast<uint32_t>(b));
+        else
+            continue;
+        wl_proxy_marshal(pointer, 4); // frame
+        if (wl_display_roundtrip(display) < 0)
+            return 1;
+        std::printf("done\n");
+        std::fflush(stdout);
+    }
+    // Input closed: kept as before, until stopped.
     while (wl_display_dispatch(display) >= 0) {}
     return 0;
 }

@@ -110,7 +110,8 @@ private slots:
         const QString lacking = Weston::missing();
         if (!lacking.isEmpty())
             QSKIP(qPrintable(lacking));
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X screen: run it through ctest, which starts one for it");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"),
+                 "needs an X screen: run it through ctest, which starts one for it");
         QVERIFY2(m_weston.start(Weston::Backend::X11, QSize(800, 600)), qPrintable(m_weston.log()));
         const QString window = xdotool({"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
         QVERIFY2(!window.isEmpty(), "Weston's window is on the X screen");
@@ -181,6 +182,43 @@ private slots:
         QVERIFY2(moving, "the compositor moves the window");
         QVERIFY2(followed, "the press point stays under the pointer");
         QCOMPARE(moved.topLeft(), m_window.topLeft() + travel);
+    }
+
+    // Outside the disc the window is see-through: a press there and a drag
+    // reach whatever lies beneath, as on X11, and the window stays.
+    void dragAtTheCornerLeavesTheWindow_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("top-left corner") << QPoint(10, 10);
+        QTest::newRow("bottom-right corner") << QPoint(449, 449);
+    }
+    void dragAtTheCornerLeavesTheWindow()
+    {
+        QFETCH(QPoint, at);
+        const QPoint from = m_window.topLeft() + at;
+        pointTo(from);
+        xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 6; ++i)
+            pointTo(from + QPoint(5, 5) * i);
+        xdotool({"mouseup", "1"});
+        // Given the time a move would take to show.
+        QTest::qWait(500);
+        QCOMPARE(windowNow().topLeft(), m_window.topLeft());
+    }
+
+    void clickOnTheDiscMovesNothingAndTheMenuStillOpens()
+    {
+        const QPoint spot = m_window.topLeft() + Bare;
+        pointTo(spot);
+        xdotool({"click", "1"});
+        QTest::qWait(300);
+        QCOMPARE(windowNow().topLeft(), m_window.topLeft());
+        const QImage before = m_weston.screenshot();
+        xdotool({"click", "3"});
+        QVERIFY2(QTest::qWaitFor([&] { return menuPixels(before) > 1000; }, 10000), "the menu opens");
+        QCOMPARE(windowNow().topLeft(), m_window.topLeft());
+        xdotool({"key", "Escape"});
+        QVERIFY(QTest::qWaitFor([&] { return menuPixels(before) < 100; }, 10000));
     }
 
     // Auto-repeat, as Weston asks its clients to make it, starts 400 ms into a

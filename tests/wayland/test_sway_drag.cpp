@@ -1,0 +1,114 @@
+// The real program under a headless sway, dragged by a pointer the way a
+// person drags: the disc's point that was pressed stays under the pointer, a
+// click moves nothing, and a right click after it still opens the menu.
+#include "Sway.h"
+#include "WindowOnScreen.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace WindowOnScreen;
+
+namespace {
+
+constexpr QPoint Bare{100, 300}; // the bare disc, clear of every element
+
+QString where(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+} // namespace
+
+class TestSwayDrag : public QObject
+{
+    Q_OBJECT
+
+private:
+    Sway m_sway;
+    std::unique_ptr<SwayClient> m_program;
+    QRect m_window;
+
+    QRect windowNow() const { return fromRoll(m_sway.screenshot(), 1); }
+
+private slots:
+    void initTestCase()
+    {
+        const QString lacking = Sway::missing();
+        if (!lacking.isEmpty())
+            QSKIP(qPrintable(lacking));
+        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
+    }
+
+    void init()
+    {
+        QVERIFY(m_sway.pointTo(QPoint(2, 2)));
+        // The last window gone, so its picture is not taken for the new one.
+        QVERIFY(QTest::qWaitFor([&] { return windowNow().isNull(); }, 10000));
+        m_program = std::make_unique<SwayClient>(m_sway);
+        m_program->start(m_sway.installed(QStringLiteral(TUMBLEBOX_EXE)));
+        QVERIFY(m_program->waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(m_window = windowNow()).isNull() || m_program->state() != QProcess::Running; }, 20000));
+        QVERIFY2(!m_window.isNull(), "the window shows");
+    }
+    void cleanup() { m_program.reset(); }
+
+    // In steps, each a little past the tolerance or well within it, with a
+    // pause after each as a hand makes; then let go.
+    void dragByTheDiscKeepsThePressedPoint_data()
+    {
+        QTest::addColumn<QPoint>("step");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("(-60, -30) in ten steps") << QPoint(-6, -3) << 10;
+        QTest::newRow("(40, 0) in twenty steps") << QPoint(2, 0) << 20;
+        QTest::newRow("(0, 48) in three steps") << QPoint(0, 16) << 3;
+    }
+    void dragByTheDiscKeepsThePressedPoint()
+    {
+        QFETCH(QPoint, step);
+        QFETCH(int, steps);
+        const QPoint from = m_window.topLeft() + Bare;
+        QVERIFY(m_sway.pointTo(from));
+        QVERIFY(m_sway.button(1, true));
+        // A hand at rest a moment after its press, so the program has had it.
+        QTest::qWait(500);
+        for (int i = 1; i <= steps; ++i) {
+            QTest::qWait(30);
+            QVERIFY(m_sway.move(step));
+        }
+        QTest::qWait(30);
+        QVERIFY(m_sway.button(1, false));
+        const QPoint travel = step * steps;
+        QRect moved;
+        const bool followed
+            = QTest::qWaitFor([&] { return (moved = windowNow()).topLeft() == m_window.topLeft() + travel; }, 5000);
+        QVERIFY2(followed, qPrintable(QStringLiteral("the pointer moved %1, the window %2")
+                                          .arg(where(travel), where(moved.topLeft() - m_window.topLeft()))));
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    void clickOnTheDiscMovesNothingAndTheMenuStillOpens()
+    {
+        const QPoint spot = m_window.topLeft() + Bare;
+        QVERIFY(m_sway.pointTo(spot));
+        QVERIFY(m_sway.click(1));
+        QTest::qWait(300);
+        QCOMPARE(windowNow().topLeft(), m_window.topLeft());
+        // The menu's second entry, Exit, just below and right of the pointer,
+        // light where the bare disc was black.
+        QVERIFY(m_sway.click(3));
+        const QPoint exit = spot + QPoint(20, 32);
+        QVERIFY2(QTest::qWaitFor([&] { return qGray(m_sway.screenshot().pixel(exit)) > 128; }, 10000),
+                 "the menu shows");
+        QCOMPARE(windowNow().topLeft(), m_window.topLeft());
+        QVERIFY(m_sway.pointTo(exit));
+        QVERIFY(m_sway.click(1));
+        QVERIFY(m_program->waitForFinished(15000));
+        QCOMPARE(m_program->exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSwayDrag)
+#include "test_sway_drag.moc"

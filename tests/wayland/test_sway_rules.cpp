@@ -1,0 +1,277 @@
+// Canaries: each row shows that a rule of sway's own, which the program lives
+// with or works around, still holds, against a bare shaped Qt window with none
+// of the program's code. A row that fails says what may change.
+#include "Sway.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Side = 300;
+
+// A frameless window cut to a red disc, which asks the compositor for a move
+// in the way its argument names: "never", "at-motion" (on the first motion
+// with the left button down) or "after-release" (a while after the left
+// button's release). It says on its output each press it gets.
+class BareWindow : public QWidget
+{
+public:
+    explicit BareWindow(QString move)
+        : m_move(std::move(move))
+    {
+        setWindowFlags(Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFixedSize(Side, Side);
+        setMask(QRegion(rect(), QRegion::Ellipse));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 0, 0));
+        painter.drawEllipse(rect());
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        std::printf("press %d\n", int(event->button()));
+        std::fflush(stdout);
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (m_move == QLatin1String("at-motion") && (event->buttons() & Qt::LeftButton) && !m_asked)
+            ask();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (m_move == QLatin1String("after-release") && event->button() == Qt::LeftButton && !m_asked)
+            QTimer::singleShot(300, this, [this] { ask(); });
+    }
+
+private:
+    void ask()
+    {
+        m_asked = true;
+        windowHandle()->startSystemMove();
+        std::printf("asked\n");
+        std::fflush(stdout);
+    }
+
+    QString m_move;
+    bool m_asked = false;
+};
+
+int bareWindow(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    BareWindow window(QString::fromLatin1(argv[2]));
+    window.show();
+    return app.exec();
+}
+
+// The bounding box of the disc's pure red.
+QRect discOn(const QImage &shot)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if ((shot.pixel(x, y) & 0xffffff) == 0xff0000)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+QString where(QPoint p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+struct Shown
+{
+    std::unique_ptr<SwayClient> process;
+    QRect disc;
+    QByteArray said;
+    bool saw(const char *what)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                process->waitForReadyRead(20);
+                said += process->readAllStandardOutput();
+                return said.contains(what);
+            },
+            5000);
+    }
+};
+
+bool show(Sway &sway, const char *move, Shown &shown, QString &seen)
+{
+    if (!sway.pointTo(QPoint(2, 2)) || !QTest::qWaitFor([&] { return discOn(sway.screenshot()).isNull(); }, 10000))
+        return seen = QStringLiteral("the last window is still there"), false;
+    shown.process = std::make_unique<SwayClient>(sway);
+    shown.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    shown.process->start(sway.installed(QCoreApplication::applicationFilePath()), {"--bare-window", move});
+    if (!QTest::qWaitFor([&] { return discOn(sway.screenshot()).width() == Side; }, 20000))
+        return seen = QStringLiteral("the bare window never showed"), false;
+    // Settled where sway places it.
+    QTest::qWait(200);
+    shown.disc = discOn(sway.screenshot());
+    return true;
+}
+
+// Where the window's disc is once it has stayed put a moment.
+QPoint settledAt(Sway &sway)
+{
+    QRect last, now;
+    (void)QTest::qWaitFor(
+        [&] {
+            last = std::exchange(now, discOn(sway.screenshot()));
+            return !now.isNull() && now == last;
+        },
+        5000);
+    return now.topLeft();
+}
+
+using Probe = bool (*)(Sway &sway, QString &seen);
+
+// A press at the square's corner, outside the disc: sway takes a press in a
+// floating window's rectangle that none of its surface's input region takes
+// for one on the window's title bar, and moves the window with the pointer;
+// the window hears nothing of it.
+bool pressOutsideTheInputRegionMovesTheWindow(Sway &sway, QString &seen)
+{
+    Shown shown;
+    if (!show(sway, "never", shown, seen))
+        return false;
+    if (!sway.pointTo(shown.disc.topLeft() + QPoint(10, 10)) || !sway.button(1, true))
+        return seen = QStringLiteral("no pointer"), false;
+    for (int i = 0; i < 6; ++i)
+        sway.move(QPoint(5, 5));
+    sway.button(1, false);
+    const QPoint moved = settledAt(sway) - shown.disc.topLeft();
+    shown.process->waitForReadyRead(200);
+    const bool heard = shown.process->readAllStandardOutput().contains("press");
+    seen = QStringLiteral("the pointer moved (30, 30), the window %1; the window %2 the press")
+               .arg(where(moved), heard ? "got" : "did not get");
+    return moved == QPoint(30, 30) && !heard;
+}
+
+// A move asked for once the pointer has moved from the press: sway keeps under
+// the pointer the window's point where the pointer was when asked.
+bool moveKeepsThePointWhereItWasAsked(Sway &sway, QString &seen)
+{
+    Shown shown;
+    if (!show(sway, "at-motion", shown, seen))
+        return false;
+    if (!sway.pointTo(shown.disc.center()) || !sway.button(1, true))
+        return seen = QStringLiteral("no pointer"), false;
+    // Time enough for a move asked for at the press to be asked.
+    QTest::qWait(500);
+    sway.move(QPoint(20, 0));
+    const bool asked = shown.saw("asked");
+    // Time for sway to take the request, which it reads in its own time.
+    QTest::qWait(300);
+    for (int i = 0; i < 4; ++i)
+        sway.move(QPoint(5, 0));
+    sway.button(1, false);
+    const QPoint moved = settledAt(sway) - shown.disc.topLeft();
+    seen = QStringLiteral("the pointer moved (40, 0), %1 after its first 20; the window %2")
+               .arg(asked ? "the move asked for" : "no move asked for", where(moved));
+    // Behind by the first 20 at least: more if sway had the request later.
+    return asked && moved.y() == 0 && moved.x() > 0 && moved.x() <= 20;
+}
+
+// A move asked for after the button's release, with the latest input serial as
+// Qt sends it, the release's: sway starts a move with no button down, and the
+// window follows the pointer until the next button goes up.
+bool moveAskedAfterTheReleaseFollowsThePointer(Sway &sway, QString &seen)
+{
+    Shown shown;
+    if (!show(sway, "after-release", shown, seen))
+        return false;
+    if (!sway.pointTo(shown.disc.center()) || !sway.button(1, true) || !sway.button(1, false))
+        return seen = QStringLiteral("no pointer"), false;
+    const bool asked = shown.saw("asked");
+    QTest::qWait(300);
+    for (int i = 0; i < 5; ++i)
+        sway.move(QPoint(0, 5));
+    const QPoint moved = settledAt(sway) - shown.disc.topLeft();
+    // Let go of it, so the next row starts clear.
+    sway.button(1, true);
+    sway.button(1, false);
+    seen = QStringLiteral("%1; with every button up, the pointer moved (0, 25), the window %2")
+               .arg(asked ? "the move asked for after the release" : "no move asked for", where(moved));
+    // All of it, or what came after sway had the request.
+    return asked && moved.x() == 0 && moved.y() > 0 && moved.y() <= 25;
+}
+
+struct Rule
+{
+    const char *name;
+    Probe probe;
+    const char *meaning;
+};
+
+const Rule Rules[] = {
+    {"a press outside the input region moves a floating window", pressOutsideTheInputRegionMovesTheWindow,
+     "the see-through corners may now pass presses beneath, as on X11 (docs/platforms.md)"},
+    {"a move keeps the point where the pointer was when it was asked for", moveKeepsThePointWhereItWasAsked,
+     "the move need not be asked for at the press (ui/ImageForm.cpp, startSystemMove)"},
+    {"a move asked for with a release's serial follows the pointer with no button down",
+     moveAskedAfterTheReleaseFollowsThePointer,
+     "the check that the button is still down before the move is asked for (ui/ImageForm.cpp, startSystemMove)"},
+};
+
+} // namespace
+
+class TestSwayRules : public QObject
+{
+    Q_OBJECT
+
+private:
+    Sway m_sway;
+
+private slots:
+    void initTestCase()
+    {
+        const QString lacking = Sway::missing();
+        if (!lacking.isEmpty())
+            QSKIP(qPrintable(lacking));
+        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
+    }
+
+    void stillHolds_data()
+    {
+        QTest::addColumn<int>("rule");
+        for (int i = 0; i < int(std::size(Rules)); ++i)
+            QTest::newRow(Rules[i].name) << i;
+    }
+    void stillHolds()
+    {
+        QFETCH(int, rule);
+        QString seen;
+        const bool holds = Rules[rule].probe(m_sway, seen);
+        QVERIFY2(holds, qPrintable(QStringLiteral("This sway no longer does it (%1); see whether %2")
+                                       .arg(seen, QLatin1String(Rules[rule].meaning))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--bare-window") == 0)
+        return bareWindow(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestSwayRules test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_sway_rules.moc"
