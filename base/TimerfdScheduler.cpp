@@ -44,6 +44,7 @@ public:
             startFallback(ms);
             return;
         }
+        m_dueNs = std::int64_t(due.it_value.tv_sec) * 1000000000 + due.it_value.tv_nsec;
         m_active = true;
     }
 
@@ -84,11 +85,20 @@ private:
         m_fd = -1;
     }
 
+    // Not read when due: a restart re-arms, which clears the expiry, and a wait
+    // not restarted closes its descriptor, so a tick costs one system call.
     void due()
     {
-        std::uint64_t expiries = 0;
-        if (read(m_fd, &expiries, sizeof expiries) != sizeof expiries)
-            return; // re-armed since the kernel found it readable
+        if (!m_active) {
+            // Due again in a loop the callback runs, before it restarts or returns.
+            std::uint64_t expiries = 0;
+            [[maybe_unused]] const auto drained = read(m_fd, &expiries, sizeof expiries);
+            return;
+        }
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        if (std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec < m_dueNs)
+            return; // re-armed for later since the kernel found it due
         m_active = false;
         // The callback may destroy this timer, throw, or run a loop in which it fires again.
         struct Firing
@@ -124,6 +134,7 @@ private:
     int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
     bool m_active = false;
+    std::int64_t m_dueNs = 0;
     bool *m_destroyed = nullptr; // set while the callback runs, inside the notifier's signal
     std::unique_ptr<OneShotTimer> m_fallback;
 };

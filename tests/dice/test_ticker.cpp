@@ -159,6 +159,21 @@ private slots:
         QCOMPARE(timerfds(), 0);
     }
 
+    // As an error box does: the wait that ended is not called again in the box's loop.
+    void aCallbackRunningALoopOfItsOwnIsCalledOnce()
+    {
+        make();
+        m_timer->setCallback([this] {
+            ++m_fired;
+            idleFor(100);
+        });
+        m_timer->start(5);
+        QTRY_COMPARE(m_fired, 1);
+        idleFor(50);
+        QCOMPARE(m_fired, 1);
+        QCOMPARE(timerfds(), 0);
+    }
+
     // A die restarts its wait at the end of each tick: the next tick counts
     // from then, so a slow tick pushes the ones after it back.
     void restartedInItsCallbackEachWaitCountsFromTheRestart()
