@@ -3,6 +3,7 @@
 #include "dice/Die.h"
 
 #include <QPaintEvent>
+#include <QThread>
 #include <QWidget>
 
 #include <time.h>
@@ -63,7 +64,11 @@ bool TickProbe::notify(QObject *receiver, QEvent *event)
         (onDie ? diePaintArea : otherPaintArea) += painted;
         largestPaint = std::max(largestPaint, painted);
     }
-    if (event->type() != QEvent::Timer || receiver == m_own || m_inTimer)
+    // A ticker's wait ends in a timer event, or on a timerfd in a socket event
+    // on the UI thread (the session bus's thread has sockets of its own).
+    const bool wait
+        = event->type() == QEvent::Timer || (event->type() == QEvent::SockAct && QThread::currentThread() == thread());
+    if (!wait || receiver == m_own || m_inTimer)
         return TumbleboxApp::notify(receiver, event);
 
     ++timerEvents;

@@ -15,8 +15,8 @@ class Die;
 class QWidget;
 
 // The shipped application object, watched from the one place every event
-// passes: each die's tick is timed from the start to the end of the timer
-// event that changed its face, and every paint is weighed by its area.
+// passes: each die's tick is timed from the start to the end of the timer or
+// socket event that changed its face, and every paint is weighed by its area.
 class TickProbe : public TumbleboxApp
 {
 public:
@@ -33,7 +33,7 @@ public:
     void clear();
 
     std::array<std::vector<Tick>, 5> ticks;
-    std::int64_t timerEvents = 0;              // the program's own, not the probe's
+    std::int64_t timerEvents = 0;              // the program's own timer and socket events, not the probe's
     std::map<std::string, int> timerReceivers; // by class, to tell whose timers they are
     std::int64_t diePaintArea = 0;
     std::int64_t otherPaintArea = 0;
