@@ -2,14 +2,26 @@
 
 #include "base/Scheduler.h"
 
-// Real time to the microsecond: each wait is a timerfd on the monotonic clock,
-// armed with the absolute moment it ends and read through a socket notifier on
-// the UI thread. Qt hands its own timers' waits to the kernel in whole
-// milliseconds, rounded up, so every wake-up before the end could add up to a
-// millisecond. A wait holds its descriptor only while it runs; where none can
-// be had, it runs on Qt's precise timer instead.
+#include <memory>
+
+// Real time to the microsecond: the waits share one timerfd on the monotonic
+// clock, armed for the absolute moment the earliest ends and read through a
+// socket notifier on the UI thread. Qt hands its own timers' waits to the
+// kernel in whole milliseconds, rounded up, so every wake-up before the end
+// could add up to a millisecond. Waits that have ended by the time one is
+// handled are handled in the same pass, so the window paints their dice
+// together. The descriptor is open only while a wait runs; where none can be
+// had, a wait runs on Qt's precise timer instead.
 class TimerfdScheduler : public Scheduler
 {
 public:
+    TimerfdScheduler();
+    ~TimerfdScheduler() override;
+
     std::unique_ptr<OneShotTimer> createTimer() override;
+
+    class Wheel;
+
+private:
+    std::shared_ptr<Wheel> m_wheel;
 };

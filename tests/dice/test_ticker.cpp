@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -174,6 +175,54 @@ private slots:
         QCOMPARE(timerfds(), 0);
     }
 
+    void waitsEndInTheOrderOfTheirEnds()
+    {
+        QStringList order;
+        auto later = Scheduler::instance().createTimer();
+        auto sooner = Scheduler::instance().createTimer();
+        later->setCallback([&] { order << "later"; });
+        sooner->setCallback([&] { order << "sooner"; });
+        later->start(40);
+        sooner->start(5);
+        QCOMPARE(timerfds(), 1);
+        QTRY_COMPARE(order.size(), 2);
+        QCOMPARE(order, QStringList({"sooner", "later"}));
+        QCOMPARE(timerfds(), 0);
+    }
+
+    // A wait stopped while another runs leaves that one to end.
+    void stoppingOneWaitLeavesTheOthers()
+    {
+        int others = 0;
+        auto other = Scheduler::instance().createTimer();
+        other->setCallback([&] { ++others; });
+        make();
+        m_timer->start(5);
+        other->start(20);
+        m_timer->stop();
+        QCOMPARE(timerfds(), 1);
+        QTRY_COMPARE(others, 1);
+        QCOMPARE(m_fired, 0);
+        QCOMPARE(timerfds(), 0);
+    }
+
+    // Restarted at 0 ms in its own callback, a timer still lets the loop run.
+    void aRestartAtZeroLetsTheLoopRun()
+    {
+        bool loopRan = false;
+        make();
+        m_timer->setCallback([&] {
+            ++m_fired;
+            if (!loopRan)
+                m_timer->start(0);
+        });
+        m_timer->start(0);
+        QTimer::singleShot(1, this, [&] { loopRan = true; });
+        QTRY_VERIFY(loopRan);
+        QTRY_VERIFY(!m_timer->isActive());
+        QVERIFY(m_fired > 1);
+    }
+
     // A die restarts its wait at the end of each tick: the next tick counts
     // from then, so a slow tick pushes the ones after it back.
     void restartedInItsCallbackEachWaitCountsFromTheRestart()
@@ -203,28 +252,36 @@ private slots:
         QCOMPARE(timerfds(), 0);
     }
 
-    void eachRollingDieHoldsOneDescriptorAndNoneOnceStill_data()
+    // The rolling dice share one descriptor; none is left once they are still.
+    void rollingDiceHoldOneDescriptorAndNoneOnceStill_data()
     {
         QTest::addColumn<int>("dice");
         QTest::newRow("one die") << 1;
         QTest::newRow("five dice, as the window rolls them") << 5;
     }
-    void eachRollingDieHoldsOneDescriptorAndNoneOnceStill()
+    void rollingDiceHoldOneDescriptorAndNoneOnceStill()
     {
         QFETCH(int, dice);
         std::vector<std::unique_ptr<Die>> all;
         std::vector<std::unique_ptr<QSignalSpy>> changes;
+        int fewest = 1000, most = 0;
         for (int i = 0; i < dice; ++i) {
             all.push_back(std::make_unique<Die>());
             all.back()->setInterval(10 * (i + 1));
             changes.push_back(std::make_unique<QSignalSpy>(all.back().get(), &Die::valueChanged));
+            connect(all.back().get(), &Die::valueChanged, this, [&] {
+                fewest = std::min(fewest, timerfds());
+                most = std::max(most, timerfds());
+            });
         }
         QCOMPARE(timerfds(), 0);
         for (auto &die : all)
             die->setRotate(true);
         for (auto &changed : changes)
             QTRY_VERIFY(changed->count() >= 3);
-        QCOMPARE(timerfds(), dice);
+        QCOMPARE(timerfds(), 1);
+        QCOMPARE(fewest, 1);
+        QCOMPARE(most, 1);
         for (auto &die : all)
             die->setRotate(false);
         for (auto &die : all)
