@@ -23,6 +23,10 @@ std::int64_t monotonicNs()
 }
 
 constexpr std::int64_t NotArmed = std::numeric_limits<std::int64_t>::max();
+// A wait that ends this soon before another is handled with it, in one pass and
+// one paint: dice whose ticks fall due together stay together, as they did on
+// Qt's millisecond grid, at a cost of at most this much lateness.
+constexpr std::int64_t GroupNs = 100 * 1000;
 
 } // namespace
 
@@ -38,10 +42,10 @@ public:
     {
         if (m_fd < 0 && !openDescriptor())
             return false;
-        const bool wasEarliest = drop(timer) == m_armedNs;
+        const bool wasArmedFor = drop(timer) == m_armedNs;
         m_waits.push_back({timer, dueNs, m_sequence++});
         // Within a pass, the pass arms once it is over.
-        if (m_depth == 0 && (dueNs < m_armedNs || wasEarliest))
+        if (m_depth == 0 && (dueNs < m_armedNs || wasArmedFor))
             rearm(false);
         return true;
     }
@@ -107,21 +111,27 @@ private:
         return was;
     }
 
-    // Arms for the earliest end; none left, and the descriptor goes. Arming also
-    // clears an expiry, so the descriptor is never read.
+    // Arms for the earliest end, or the last within GroupNs of it; none left, and
+    // the descriptor goes. Arming also clears an expiry, so it is never read.
     void rearm(bool inSignal)
     {
         if (m_waits.empty()) {
             closeDescriptor(inSignal);
             return;
         }
-        const auto earliest = std::min_element(m_waits.begin(), m_waits.end(),
-                                               [](const Wait &a, const Wait &b) { return a.dueNs < b.dueNs; });
+        const auto earliest = std::min_element(m_waits.begin(), m_waits.end(), [](const Wait &a, const Wait &b) {
+                                  return a.dueNs < b.dueNs;
+                              })->dueNs;
+        std::int64_t at = earliest;
+        for (const Wait &w : m_waits) {
+            if (w.dueNs <= earliest + GroupNs)
+                at = std::max(at, w.dueNs);
+        }
         itimerspec due{};
-        due.it_value.tv_sec = time_t(earliest->dueNs / 1000000000);
-        due.it_value.tv_nsec = long(earliest->dueNs % 1000000000);
+        due.it_value.tv_sec = time_t(at / 1000000000);
+        due.it_value.tv_nsec = long(at % 1000000000);
         timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &due, nullptr);
-        m_armedNs = earliest->dueNs;
+        m_armedNs = at;
     }
 
     // Every wait that has ended, in the order they end, one at a time. A wait

@@ -35,12 +35,28 @@ void TickProbe::watch(const std::array<Die *, 5> &dice)
     m_dice = dice;
     for (int i = 0; i < 5; ++i) {
         QObject::connect(dice[i], &Die::valueChanged, this, [this, i] {
-            if (m_inTimer) {
-                ticks[i].push_back({m_timerStart, 0});
+            if (m_inTick) {
+                ticks[i].push_back({m_waitedFrom, m_tickStart, 0});
                 m_tickedDie = i;
             }
         });
     }
+}
+
+void TickProbe::tickBegins(std::int64_t waitedFromNs)
+{
+    ++m_inTick;
+    m_tickedDie = -1;
+    m_waitedFrom = waitedFromNs;
+    m_tickStart = nowNs();
+}
+
+void TickProbe::tickEnds()
+{
+    if (m_tickedDie >= 0)
+        ticks[m_tickedDie].back().endNs = nowNs();
+    m_tickedDie = -1;
+    --m_inTick;
 }
 
 void TickProbe::clear()
@@ -74,11 +90,7 @@ bool TickProbe::notify(QObject *receiver, QEvent *event)
     ++timerEvents;
     ++timerReceivers[receiver->metaObject()->className()];
     m_inTimer = true;
-    m_tickedDie = -1;
-    m_timerStart = nowNs();
     const bool handled = TumbleboxApp::notify(receiver, event);
-    if (m_tickedDie >= 0)
-        ticks[m_tickedDie].back().endNs = nowNs();
     m_inTimer = false;
     return handled;
 }

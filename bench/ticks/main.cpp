@@ -1,6 +1,7 @@
 // Drives the shipped main window on the real timer and reports, as key=value
 // lines, how its dice ticked, what each tick cost and what happens while idle.
 #include "TickProbe.h"
+#include "TimedScheduler.h"
 
 #include "base/QtScheduler.h"
 #include "base/Scheduler.h"
@@ -144,10 +145,9 @@ void reportRoll(TickProbe &probe, const std::string &name, std::int64_t pressNs,
             if (ticks[k].startNs <= releaseNs)
                 ++whileHeld;
             if (k == 0)
-                continue;
-            // The wait restarts when the previous tick's handling ends.
-            const double nominal = periodNs + double(ticks[k - 1].endNs - ticks[k - 1].startNs);
-            own.push_back((double(ticks[k].startNs - ticks[k - 1].startNs) - nominal) / 1e6);
+                continue; // its wait began at the press, outside a tick
+            // The wait restarts as the previous tick's handling ends.
+            own.push_back((double(ticks[k].startNs - ticks[k].waitedFromNs) - periodNs) / 1e6);
         }
         total += long(ticks.size());
         errors.insert(errors.end(), own.begin(), own.end());
@@ -209,15 +209,17 @@ int main(int argc, char *argv[])
     }
     // The ticker the program had before: Qt's precise timer.
     QtScheduler qtTimer;
-    if (ticker == "qt")
-        Scheduler::setInstance(&qtTimer);
+    Scheduler &real = ticker == "qt" ? static_cast<Scheduler &>(qtTimer) : Scheduler::instance();
     if (mode == "timer") {
         QCoreApplication app(argc, argv);
+        Scheduler::setInstance(&real);
         const auto timer = bareTimer(ms);
         return app.exec();
     }
 
     TickProbe probe(argc, argv);
+    TimedScheduler timed(real, probe);
+    Scheduler::setInstance(&timed);
     probe.createForms();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         QCursor::setPos(screen->geometry().bottomRight()); // off the window, so no hint shows
