@@ -313,9 +313,9 @@ void measureTicks(const Options &options)
 {
     std::printf("\nTick timing on the real timer: all five dice rolling, ROLL held %d s\n\n", ProbeHoldMs / 1000);
     std::printf("| ticker            | press with  | error mean | median   | p99      | max      | ticks per die per "
-                "second            | handling | CPU per tick | wake-ups/s | painted per tick |\n");
+                "second            | handling | CPU per tick | wake-ups/s | paint passes/s | painted per tick |\n");
     std::printf("|-------------------|-------------|-----------:|---------:|---------:|---------:|-------------------"
-                "------------------|---------:|-------------:|-----------:|-----------------:|\n");
+                "------------------|---------:|-------------:|-----------:|---------------:|-----------------:|\n");
     for (const std::string scenario : {"ones", "start"}) {
         const std::string label = scenario == "ones" ? " (all at 1)" : " (start faces)";
         double cpuBefore = 0;
@@ -330,10 +330,11 @@ void measureTicks(const Options &options)
             }
             rates.pop_back();
             std::printf("| %-17s | %-11s | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %5.1f us | %9.1f us | "
-                        "%10.0f | %13.0f px |\n",
+                        "%10.0f | %14.0f | %13.0f px |\n",
                         ticker.name, scenario == "ones" ? "all at 1" : "start faces", key("err_mean_ms"),
                         key("err_median_ms"), key("err_p99_ms"), key("err_max_ms"), rates.c_str(), key("handling_us"),
-                        key("cpu_process_us_per_tick"), key("wakeups_per_s"), key("die_paint_px_per_tick"));
+                        key("cpu_process_us_per_tick"), key("wakeups_per_s"), key("paint_passes_per_s"),
+                        key("die_paint_px_per_tick"));
             std::fflush(stdout);
             if (std::string(ticker.argument) == "qt") {
                 cpuBefore = key("cpu_process_us_per_tick");
@@ -359,10 +360,11 @@ void measureTicks(const Options &options)
         const auto timer = runProbe(options, "--roll timer --hold-ms " + std::to_string(ProbeHoldMs) + " --ticker "
                                                  + ticker.argument);
         std::printf("| %-17s | %-11s | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %8s | %9.1f us | %10.0f | "
-                    "%16s |\n",
+                    "%14s | %16s |\n",
                     ticker.name, "bare", number(timer, "timer.err_mean_ms"), number(timer, "timer.err_median_ms"),
                     number(timer, "timer.err_p99_ms"), number(timer, "timer.err_max_ms"), "one 10 ms timer, no window",
-                    "-", number(timer, "timer.cpu_process_us_per_tick"), number(timer, "timer.wakeups_per_s"), "-");
+                    "-", number(timer, "timer.cpu_process_us_per_tick"), number(timer, "timer.wakeups_per_s"), "-",
+                    "-");
     }
     std::printf("\n(rates read \"ticks per second @ period in ms\", dice in name order RxDice1..RxDice5; CPU is the "
                 "whole process's; wake-ups are the UI thread's voluntary context switches per second of the roll)\n");

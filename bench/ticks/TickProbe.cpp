@@ -63,12 +63,14 @@ void TickProbe::clear()
 {
     for (auto &list : ticks)
         list.clear();
-    timerEvents = diePaintArea = otherPaintArea = largestPaint = 0;
+    timerEvents = diePaintArea = otherPaintArea = largestPaint = paintPasses = 0;
     timerReceivers.clear();
 }
 
 bool TickProbe::notify(QObject *receiver, QEvent *event)
 {
+    if (event->type() == QEvent::UpdateRequest && receiver->isWidgetType())
+        ++paintPasses;
     if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(receiver);
         const QRegion region = static_cast<QPaintEvent *>(event)->region();

@@ -40,6 +40,7 @@ public:
     std::int64_t diePaintArea = 0;
     std::int64_t otherPaintArea = 0;
     std::int64_t largestPaint = 0;
+    std::int64_t paintPasses = 0; // the window painted what had changed since the last pass
     // Paints within this part of the window (ROLL changing colour) belong to no tick.
     QRect exempt;
 

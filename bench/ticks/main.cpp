@@ -165,7 +165,9 @@ void reportRoll(TickProbe &probe, const std::string &name, std::int64_t pressNs,
     std::printf("%s.cpu_main_us_per_tick=%.2f\n%s.cpu_process_us_per_tick=%.2f\n", n,
                 total ? double(threadCpu) / 1e3 / double(total) : 0.0, n,
                 total ? double(processCpu) / 1e3 / double(total) : 0.0);
-    std::printf("%s.wakeups_per_s=%.1f\n", n, double(mainWakeups) / (double(TickProbe::nowNs() - pressNs) / 1e9));
+    const double rolledS = double(TickProbe::nowNs() - pressNs) / 1e9;
+    std::printf("%s.wakeups_per_s=%.1f\n%s.paint_passes_per_s=%.1f\n", n, double(mainWakeups) / rolledS, n,
+                double(probe.paintPasses) / rolledS);
     std::printf("%s.die_paint_px_per_tick=%.1f\n%s.other_paint_px=%lld\n%s.largest_paint_px=%lld\n", n,
                 total ? double(probe.diePaintArea) / double(total) : 0.0, n, (long long)probe.otherPaintArea, n,
                 (long long)probe.largestPaint);

@@ -292,6 +292,10 @@ private slots:
     // With every descriptor taken, a die still rolls and settles.
     void aDieRollsWhenNoDescriptorIsLeft()
     {
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizers open a pipe to check memory they report on, and with none left report falsely.
+        QSKIP("the sanitizers need descriptors of their own");
+#endif
         rlimit was{};
         QCOMPARE(getrlimit(RLIMIT_NOFILE, &was), 0);
         const std::vector<int> open = openDescriptors();
