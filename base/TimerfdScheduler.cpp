@@ -233,5 +233,10 @@ TimerfdScheduler::~TimerfdScheduler() = default;
 
 std::unique_ptr<OneShotTimer> TimerfdScheduler::createTimer()
 {
+    return QtScheduler().createTimer();
+}
+
+std::unique_ptr<OneShotTimer> TimerfdScheduler::createTicker()
+{
     return std::make_unique<TimerfdTimer>(m_wheel);
 }

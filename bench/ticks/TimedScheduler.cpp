@@ -42,3 +42,8 @@ std::unique_ptr<OneShotTimer> TimedScheduler::createTimer()
 {
     return std::make_unique<TimedTimer>(m_inner.createTimer(), m_probe);
 }
+
+std::unique_ptr<OneShotTimer> TimedScheduler::createTicker()
+{
+    return std::make_unique<TimedTimer>(m_inner.createTicker(), m_probe);
+}

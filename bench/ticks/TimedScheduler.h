@@ -12,6 +12,7 @@ class TimedScheduler : public Scheduler
 public:
     TimedScheduler(Scheduler &inner, TickProbe &probe);
     std::unique_ptr<OneShotTimer> createTimer() override;
+    std::unique_ptr<OneShotTimer> createTicker() override;
 
 private:
     Scheduler &m_inner;

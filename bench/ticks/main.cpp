@@ -99,7 +99,7 @@ private:
 std::unique_ptr<OneShotTimer> bareTimer(int holdMs)
 {
     constexpr int Period = 10;
-    std::unique_ptr<OneShotTimer> timer = Scheduler::instance().createTimer();
+    std::unique_ptr<OneShotTimer> timer = Scheduler::instance().createTicker();
     auto errors = std::make_shared<std::vector<double>>();
     auto last = std::make_shared<std::int64_t>(-1);
     const std::int64_t end = TickProbe::nowNs() + std::int64_t(holdMs) * 1000000;

@@ -71,7 +71,7 @@ class TestTicker : public QObject
 
     void make()
     {
-        m_timer = Scheduler::instance().createTimer();
+        m_timer = Scheduler::instance().createTicker();
         m_timer->setCallback([this] { ++m_fired; });
     }
 
@@ -92,6 +92,16 @@ private slots:
         make();
         QCOMPARE(timerfds(), 0);
         QVERIFY(!m_timer->isActive());
+    }
+
+    // The hints' and the hold's waits of hundreds of milliseconds stay on Qt's timer.
+    void aPlainTimerHoldsNoDescriptor()
+    {
+        auto timer = Scheduler::instance().createTimer();
+        timer->setCallback([this] { ++m_fired; });
+        timer->start(5);
+        QCOMPARE(timerfds(), 0);
+        QTRY_COMPARE(m_fired, 1);
     }
 
     void firesOnceAndLetsItsDescriptorGo()
@@ -178,8 +188,8 @@ private slots:
     void waitsEndInTheOrderOfTheirEnds()
     {
         QStringList order;
-        auto later = Scheduler::instance().createTimer();
-        auto sooner = Scheduler::instance().createTimer();
+        auto later = Scheduler::instance().createTicker();
+        auto sooner = Scheduler::instance().createTicker();
         later->setCallback([&] { order << "later"; });
         sooner->setCallback([&] { order << "sooner"; });
         later->start(40);
@@ -194,7 +204,7 @@ private slots:
     void stoppingOneWaitLeavesTheOthers()
     {
         int others = 0;
-        auto other = Scheduler::instance().createTimer();
+        auto other = Scheduler::instance().createTicker();
         other->setCallback([&] { ++others; });
         make();
         m_timer->start(5);
