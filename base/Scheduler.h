@@ -34,6 +34,9 @@ class Scheduler
 public:
     virtual ~Scheduler() = default;
     virtual std::unique_ptr<OneShotTimer> createTimer() = 0;
+    // A die's ticker, which keeps to well below the millisecond where the
+    // system allows it; waits of hundreds of milliseconds take createTimer().
+    virtual std::unique_ptr<OneShotTimer> createTicker() { return createTimer(); }
 
     // The scheduler every die and hint uses; the real timer unless a test installed another.
     static Scheduler &instance();

@@ -11,7 +11,7 @@ bench=$root/build/bench
 # The program's own set-up installs the toolchain and Qt and builds it.
 "$root/scripts/bootstrap.sh" "$release" >&2
 
-"$root/scripts/need-packages.sh" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev libxcb-record0-dev dbus-daemon
+"$root/scripts/need-packages.sh" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev libxcb-record0-dev dbus-daemon dbus-bin at-spi2-core
 
 # Same build type, compiler and flags as the program's build.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$release/CMakeCache.txt"; }
@@ -51,5 +51,7 @@ unset WAYLAND_DISPLAY
 echo "Build: $build_type, $("$compiler" --version | head -n1), flags: ${flags:+$flags }$type_flags"
 : >"$bench/programs.log"
 # A desktop always has a session bus; both programs get a private one, as there.
+# Start-up is measured on it bare, then with the accessibility bus launcher on
+# it, as a desktop session runs it.
 dbus-run-session -- "$bench/bench_driver" --tumblebox "$release/tumblebox" --floor "$bench/bench_floor" \
-    --ticks "$bench/bench_ticks" --log "$bench/programs.log" "$@"
+    --ticks "$bench/bench_ticks" --a11y-bus-launcher /usr/libexec/at-spi-bus-launcher --log "$bench/programs.log" "$@"

@@ -62,7 +62,7 @@ void Die::setRotate(bool on)
     m_rotate = on;
     if (!on || m_ticker)
         return; // a settling die keeps the wait it is in and rolls on without a gap
-    m_ticker = Scheduler::instance().createTimer();
+    m_ticker = Scheduler::instance().createTicker();
     m_ticker->setCallback([this] { tick(); });
     m_ticker->start(int(m_interval));
     emit rollingChanged(true);

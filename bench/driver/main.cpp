@@ -7,6 +7,9 @@
 
 #include <QtGlobal>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +40,8 @@ constexpr double LatePaintLowMs = 15;
 constexpr double LatePaintHighMs = 35;
 constexpr double TickErrorMeanLimitMs = 1.0;
 constexpr double TickErrorP99LimitMs = 3.0;
+constexpr double TickErrorMeanAimMs = 0.15;
+constexpr double TickErrorP99AimMs = 0.5;
 constexpr long DieArea = long(WindowLayout::DieSide) * WindowLayout::DieSide;
 
 struct Options
@@ -47,7 +52,8 @@ struct Options
     std::string log = "/dev/null";
     int runs = 15; // a busy machine swings single starts by a quarter; the median needs many
     bool trace = false;
-    std::string only; // one part of the benchmark: startup, ticks, roll or idle
+    std::string only;         // one part of the benchmark: startup, ticks, roll or idle
+    std::string a11yLauncher; // start-up measured once more with it running, as on a desktop
 };
 
 double median(std::vector<double> values)
@@ -164,7 +170,9 @@ void printRuns(const char *name, const std::vector<double> &values)
         std::printf(" %.1f", v);
 }
 
-void measureStartup(XScreen &x, const Options &options)
+// where: "" on the bare session bus; otherwise what else runs, and the
+// figures are shown beside the bare ones, not held to the targets.
+void measureStartup(XScreen &x, const Options &options, const std::string &where = "")
 {
     Start tumblebox, floor, late;
     const std::vector<std::string> lateArguments{"--late-first-paint-ms", std::to_string(LatePaintMs)};
@@ -177,7 +185,8 @@ void measureStartup(XScreen &x, const Options &options)
     }
     const double tPaint = median(tumblebox.painted), fPaint = median(floor.painted);
     const double tRss = median(tumblebox.rssKiB), fRss = median(floor.rssKiB);
-    std::printf("\nStart-up and memory: %d alternating runs each after a warm-up, medians\n\n", options.runs);
+    std::printf("\nStart-up and memory%s%s: %d alternating runs each after a warm-up, medians\n\n",
+                where.empty() ? "" : ", ", where.c_str(), options.runs);
     std::printf("| program    | exec to mapped | to first image sent | to first frame sent | (damage covered the "
                 "shape) | resident memory |\n");
     std::printf("|------------|---------------:|--------------------:|--------------------:|---------------------------"
@@ -212,7 +221,8 @@ void measureStartup(XScreen &x, const Options &options)
                 "(damage alone: %.1f ms)\n",
                 LatePaintMs, lateBy, damageLateBy);
     judge(format("self-check: a floor painting %.0f ms late sends its frame %.0f-%.0f ms later", LatePaintMs,
-                 LatePaintLowMs, LatePaintHighMs),
+                 LatePaintLowMs, LatePaintHighMs)
+              + (where.empty() ? "" : " (" + where + ")"),
           format("%.1f ms later", lateBy), selfCheck);
     measureFailed = measureFailed || !selfCheck;
     if (!selfCheck)
@@ -223,50 +233,141 @@ void measureStartup(XScreen &x, const Options &options)
                      LatePaintMs, lateBy);
 
     const double ratio = tPaint / fPaint;
+    if (!where.empty()) {
+        std::printf("first frame ratio %s: %.2fx, memory over the floor %+.1f MiB\n", where.c_str(), ratio,
+                    (tRss - fRss) / 1024);
+        return;
+    }
     judge("first frame <= 1.1x the floor's", format("%.2fx", ratio), ratio <= StartupRatioLimit);
     judge("first frame <= 1.05x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim);
     judge("first frame <= 1.0x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim2);
     judge("memory <= floor + 3 MiB", format("%+.1f MiB", (tRss - fRss) / 1024), tRss - fRss <= MemoryOverKiBLimit);
 }
 
+// A desktop's accessibility bus launcher on the session bus: Qt's bridge asks
+// it whether accessibility is on before the first frame, in every program.
+class AccessibilityBus
+{
+public:
+    explicit AccessibilityBus(const Options &options)
+    {
+        m_pid = fork();
+        if (m_pid == 0) {
+            const int log = ::open(options.log.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+            if (log >= 0) {
+                dup2(log, 1);
+                dup2(log, 2);
+            }
+            execl(options.a11yLauncher.c_str(), options.a11yLauncher.c_str(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        if (m_pid < 0)
+            throw std::runtime_error("cannot start " + options.a11yLauncher);
+        for (int i = 0; i < 100; ++i) {
+            if (registered())
+                return;
+            usleep(50000);
+        }
+        stop();
+        throw std::runtime_error(options.a11yLauncher + " did not take org.a11y.Bus on the session bus");
+    }
+    ~AccessibilityBus() { stop(); }
+
+private:
+    static bool registered()
+    {
+        FILE *pipe = popen("dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                           "org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null",
+                           "r");
+        if (!pipe)
+            return false;
+        std::string reply;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            reply += buffer;
+        pclose(pipe);
+        return reply.find("boolean true") != std::string::npos;
+    }
+    void stop()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+    pid_t m_pid = -1;
+};
+
 // --- ticks on the real timer, from inside ---------------------------------
+
+struct Ticker
+{
+    const char *argument;
+    const char *name;
+};
+// The shipped ticker and the one it replaced, side by side in one run.
+constexpr Ticker Tickers[] = {{"qt", "Qt timer (before)"}, {"shipped", "timerfd (shipped)"}};
 
 void measureTicks(const Options &options)
 {
     std::printf("\nTick timing on the real timer: all five dice rolling, ROLL held %d s\n\n", ProbeHoldMs / 1000);
-    std::printf("| press with  | error mean | median   | p99      | max      | ticks per die per second            | "
-                "handling | CPU per tick | painted per tick |\n");
-    std::printf("|-------------|-----------:|---------:|---------:|---------:|-------------------------------------|---"
-                "------:|-------------:|-----------------:|\n");
+    std::printf("| ticker            | press with  | error mean | median   | p99      | max      | ticks per die per "
+                "second            | handling | CPU per tick | wake-ups/s | paint passes/s | painted per tick |\n");
+    std::printf("|-------------------|-------------|-----------:|---------:|---------:|---------:|-------------------"
+                "------------------|---------:|-------------:|-----------:|---------------:|-----------------:|\n");
     for (const std::string scenario : {"ones", "start"}) {
-        const auto v = runProbe(options, "--roll " + scenario + " --hold-ms " + std::to_string(ProbeHoldMs));
-        const auto key = [&](const std::string &k) { return number(v, scenario + "." + k); };
-        std::string rates;
-        for (int i = 1; i <= 5; ++i) {
-            const std::string die = "die" + std::to_string(i) + ".";
-            rates += format("%.0f@%.0f ", key(die + "per_s"), key(die + "period_ms"));
-        }
-        rates.pop_back();
-        std::printf("| %-11s | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %5.1f us | %9.1f us | %13.0f px |\n",
-                    scenario == "ones" ? "all at 1" : "start faces", key("err_mean_ms"), key("err_median_ms"),
-                    key("err_p99_ms"), key("err_max_ms"), rates.c_str(), key("handling_us"),
-                    key("cpu_process_us_per_tick"), key("die_paint_px_per_tick"));
         const std::string label = scenario == "ones" ? " (all at 1)" : " (start faces)";
-        judge("tick error mean <= 1 ms" + label, format("%.3f ms", key("err_mean_ms")),
-              std::abs(key("err_mean_ms")) <= TickErrorMeanLimitMs);
-        judge("tick error p99 <= 3 ms" + label, format("%.3f ms", key("err_p99_ms")),
-              key("err_p99_ms") <= TickErrorP99LimitMs);
-        judge("a tick paints only its die, in process" + label,
-              format("largest %.0f px, %.0f px beside the dice", key("largest_paint_px"), key("other_paint_px")),
-              key("largest_paint_px") <= DieArea && key("other_paint_px") == 0);
+        double cpuBefore = 0;
+        for (const Ticker &ticker : Tickers) {
+            const auto v = runProbe(options, "--roll " + scenario + " --hold-ms " + std::to_string(ProbeHoldMs)
+                                                 + " --ticker " + ticker.argument);
+            const auto key = [&](const std::string &k) { return number(v, scenario + "." + k); };
+            std::string rates;
+            for (int i = 1; i <= 5; ++i) {
+                const std::string die = "die" + std::to_string(i) + ".";
+                rates += format("%.0f@%.0f ", key(die + "per_s"), key(die + "period_ms"));
+            }
+            rates.pop_back();
+            std::printf("| %-17s | %-11s | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %5.1f us | %9.1f us | "
+                        "%10.0f | %14.0f | %13.0f px |\n",
+                        ticker.name, scenario == "ones" ? "all at 1" : "start faces", key("err_mean_ms"),
+                        key("err_median_ms"), key("err_p99_ms"), key("err_max_ms"), rates.c_str(), key("handling_us"),
+                        key("cpu_process_us_per_tick"), key("wakeups_per_s"), key("paint_passes_per_s"),
+                        key("die_paint_px_per_tick"));
+            std::fflush(stdout);
+            if (std::string(ticker.argument) == "qt") {
+                cpuBefore = key("cpu_process_us_per_tick");
+                continue;
+            }
+            judge("tick error mean <= 1 ms" + label, format("%.3f ms", key("err_mean_ms")),
+                  std::abs(key("err_mean_ms")) <= TickErrorMeanLimitMs);
+            judge("tick error p99 <= 3 ms" + label, format("%.3f ms", key("err_p99_ms")),
+                  key("err_p99_ms") <= TickErrorP99LimitMs);
+            judge("tick error mean <= 0.15 ms" + label, format("%.3f ms", key("err_mean_ms")),
+                  std::abs(key("err_mean_ms")) <= TickErrorMeanAimMs);
+            judge("tick error p99 <= 0.5 ms" + label, format("%.3f ms", key("err_p99_ms")),
+                  key("err_p99_ms") <= TickErrorP99AimMs);
+            judge("CPU per tick no higher than the Qt timer's" + label,
+                  format("%.1f us against %.1f us", key("cpu_process_us_per_tick"), cpuBefore),
+                  key("cpu_process_us_per_tick") <= cpuBefore);
+            judge("a tick paints only its die, in process" + label,
+                  format("largest %.0f px, %.0f px beside the dice", key("largest_paint_px"), key("other_paint_px")),
+                  key("largest_paint_px") <= DieArea && key("other_paint_px") == 0);
+        }
     }
-    const auto timer = runProbe(options, "--roll timer --hold-ms " + std::to_string(ProbeHoldMs));
-    std::printf("| bare timer  | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %8s | %12s | %16s |\n",
-                number(timer, "timer.err_mean_ms"), number(timer, "timer.err_median_ms"),
-                number(timer, "timer.err_p99_ms"), number(timer, "timer.err_max_ms"),
-                "one precise 10 ms QTimer, no window", "-", "-", "-");
+    for (const Ticker &ticker : Tickers) {
+        const auto timer = runProbe(options, "--roll timer --hold-ms " + std::to_string(ProbeHoldMs) + " --ticker "
+                                                 + ticker.argument);
+        std::printf("| %-17s | %-11s | %7.3f ms | %5.3f ms | %5.3f ms | %5.2f ms | %-35s | %8s | %9.1f us | %10.0f | "
+                    "%14s | %16s |\n",
+                    ticker.name, "bare", number(timer, "timer.err_mean_ms"), number(timer, "timer.err_median_ms"),
+                    number(timer, "timer.err_p99_ms"), number(timer, "timer.err_max_ms"), "one 10 ms timer, no window",
+                    "-", number(timer, "timer.cpu_process_us_per_tick"), number(timer, "timer.wakeups_per_s"), "-",
+                    "-");
+    }
     std::printf("\n(rates read \"ticks per second @ period in ms\", dice in name order RxDice1..RxDice5; CPU is the "
-                "whole process's)\n");
+                "whole process's; wake-ups are the UI thread's voluntary context switches per second of the roll)\n");
 }
 
 // --- a roll and an idle spell of the real program, from outside ------------
@@ -400,7 +501,7 @@ int usage(const char *self)
 {
     std::fprintf(stderr,
                  "usage: %s --tumblebox PATH --floor PATH --ticks PATH [--runs N] [--only startup|ticks|roll|idle] "
-                 "[--log FILE] [--trace]\n",
+                 "[--a11y-bus-launcher PATH] [--log FILE] [--trace]\n",
                  self);
     return 2;
 }
@@ -427,6 +528,8 @@ int main(int argc, char *argv[])
             options.trace = true;
         else if (arg == "--only" && hasValue)
             options.only = argv[++i];
+        else if (arg == "--a11y-bus-launcher" && hasValue)
+            options.a11yLauncher = argv[++i];
         else
             return usage(argv[0]);
     }
@@ -442,8 +545,13 @@ int main(int argc, char *argv[])
                     x.screenWidth(), x.screenHeight());
         std::fflush(stdout);
         const auto part = [&](const char *name) { return options.only.empty() || options.only == name; };
-        if (part("startup"))
+        if (part("startup")) {
             measureStartup(x, options);
+            if (!options.a11yLauncher.empty()) {
+                const AccessibilityBus bus(options);
+                measureStartup(x, options, "with the accessibility bus launcher running");
+            }
+        }
         std::fflush(stdout);
         if (part("ticks"))
             measureTicks(options);

@@ -3,6 +3,7 @@
 #include "dice/Die.h"
 
 #include <QPaintEvent>
+#include <QThread>
 #include <QWidget>
 
 #include <time.h>
@@ -34,24 +35,42 @@ void TickProbe::watch(const std::array<Die *, 5> &dice)
     m_dice = dice;
     for (int i = 0; i < 5; ++i) {
         QObject::connect(dice[i], &Die::valueChanged, this, [this, i] {
-            if (m_inTimer) {
-                ticks[i].push_back({m_timerStart, 0});
+            if (m_inTick) {
+                ticks[i].push_back({m_waitedFrom, m_tickStart, 0});
                 m_tickedDie = i;
             }
         });
     }
 }
 
+void TickProbe::tickBegins(std::int64_t waitedFromNs)
+{
+    ++m_inTick;
+    m_tickedDie = -1;
+    m_waitedFrom = waitedFromNs;
+    m_tickStart = nowNs();
+}
+
+void TickProbe::tickEnds()
+{
+    if (m_tickedDie >= 0)
+        ticks[m_tickedDie].back().endNs = nowNs();
+    m_tickedDie = -1;
+    --m_inTick;
+}
+
 void TickProbe::clear()
 {
     for (auto &list : ticks)
         list.clear();
-    timerEvents = diePaintArea = otherPaintArea = largestPaint = 0;
+    timerEvents = diePaintArea = otherPaintArea = largestPaint = paintPasses = 0;
     timerReceivers.clear();
 }
 
 bool TickProbe::notify(QObject *receiver, QEvent *event)
 {
+    if (event->type() == QEvent::UpdateRequest && receiver->isWidgetType())
+        ++paintPasses;
     if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(receiver);
         const QRegion region = static_cast<QPaintEvent *>(event)->region();
@@ -63,17 +82,17 @@ bool TickProbe::notify(QObject *receiver, QEvent *event)
         (onDie ? diePaintArea : otherPaintArea) += painted;
         largestPaint = std::max(largestPaint, painted);
     }
-    if (event->type() != QEvent::Timer || receiver == m_own || m_inTimer)
+    // A ticker's wait ends in a timer event, or on a timerfd in a socket event
+    // on the UI thread (the session bus's thread has sockets of its own).
+    const bool wait
+        = event->type() == QEvent::Timer || (event->type() == QEvent::SockAct && QThread::currentThread() == thread());
+    if (!wait || receiver == m_own || m_inTimer)
         return TumbleboxApp::notify(receiver, event);
 
     ++timerEvents;
     ++timerReceivers[receiver->metaObject()->className()];
     m_inTimer = true;
-    m_tickedDie = -1;
-    m_timerStart = nowNs();
     const bool handled = TumbleboxApp::notify(receiver, event);
-    if (m_tickedDie >= 0)
-        ticks[m_tickedDie].back().endNs = nowNs();
     m_inTimer = false;
     return handled;
 }

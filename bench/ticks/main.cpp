@@ -1,7 +1,10 @@
 // Drives the shipped main window on the real timer and reports, as key=value
 // lines, how its dice ticked, what each tick cost and what happens while idle.
 #include "TickProbe.h"
+#include "TimedScheduler.h"
 
+#include "base/QtScheduler.h"
+#include "base/Scheduler.h"
 #include "dice/Die.h"
 #include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
@@ -12,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -33,6 +37,14 @@ std::int64_t cpuNs(clockid_t clock)
     timespec ts;
     clock_gettime(clock, &ts);
     return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Each time the thread went to sleep and was woken: one voluntary context switch.
+long wakeups()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
 }
 
 double percentile(std::vector<double> sorted, double p)
@@ -82,38 +94,41 @@ private:
     std::function<void()> m_next;
 };
 
-// The toolkit's own floor: one precise single-shot timer of the shortest
-// period, restarted when its timeout is handled, as a die's ticker is.
-void bareTimer(int holdMs)
+// The machine's floor for a ticker: one timer of the shortest period with no
+// window, restarted when its wait is over, as a die's ticker is.
+std::unique_ptr<OneShotTimer> bareTimer(int holdMs)
 {
     constexpr int Period = 10;
-    auto *timer = new QTimer(qApp);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
+    std::unique_ptr<OneShotTimer> timer = Scheduler::instance().createTicker();
     auto errors = std::make_shared<std::vector<double>>();
     auto last = std::make_shared<std::int64_t>(-1);
     const std::int64_t end = TickProbe::nowNs() + std::int64_t(holdMs) * 1000000;
-    QObject::connect(timer, &QTimer::timeout, [=] {
+    const std::int64_t cpu0 = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
+    const long wakeups0 = wakeups();
+    timer->setCallback([=, raw = timer.get()] {
         const std::int64_t now = TickProbe::nowNs();
         if (*last >= 0)
             errors->push_back(double(now - *last) / 1e6 - Period);
         if (now < end) {
-            timer->start(Period);
             *last = TickProbe::nowNs();
+            raw->start(Period);
             return;
         }
+        const double ticks = double(errors->size() + 1);
         std::printf("timer.intervals=%zu\ntimer.err_mean_ms=%.3f\ntimer.err_median_ms=%.3f\ntimer.err_p99_ms=%.3f\n"
-                    "timer.err_max_ms=%.3f\n",
+                    "timer.err_max_ms=%.3f\ntimer.cpu_process_us_per_tick=%.2f\ntimer.wakeups_per_s=%.1f\n",
                     errors->size(), mean(*errors), percentile(*errors, 50), percentile(*errors, 99),
-                    percentile(*errors, 100));
+                    percentile(*errors, 100), double(cpuNs(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / 1e3 / ticks,
+                    double(wakeups() - wakeups0) / (double(holdMs) / 1000));
         QCoreApplication::quit();
     });
-    timer->start(Period);
     *last = TickProbe::nowNs();
+    timer->start(Period);
+    return timer;
 }
 
 void reportRoll(TickProbe &probe, const std::string &name, std::int64_t pressNs, std::int64_t releaseNs,
-                std::int64_t threadCpu, std::int64_t processCpu)
+                std::int64_t threadCpu, std::int64_t processCpu, long mainWakeups)
 {
     const std::array<Die *, 5> dice = Form1->dice();
     const double heldS = double(releaseNs - pressNs) / 1e9;
@@ -130,10 +145,9 @@ void reportRoll(TickProbe &probe, const std::string &name, std::int64_t pressNs,
             if (ticks[k].startNs <= releaseNs)
                 ++whileHeld;
             if (k == 0)
-                continue;
-            // The wait restarts when the previous tick's handling ends.
-            const double nominal = periodNs + double(ticks[k - 1].endNs - ticks[k - 1].startNs);
-            own.push_back((double(ticks[k].startNs - ticks[k - 1].startNs) - nominal) / 1e6);
+                continue; // its wait began at the press, outside a tick
+            // The wait restarts as the previous tick's handling ends.
+            own.push_back((double(ticks[k].startNs - ticks[k].waitedFromNs) - periodNs) / 1e6);
         }
         total += long(ticks.size());
         errors.insert(errors.end(), own.begin(), own.end());
@@ -151,6 +165,9 @@ void reportRoll(TickProbe &probe, const std::string &name, std::int64_t pressNs,
     std::printf("%s.cpu_main_us_per_tick=%.2f\n%s.cpu_process_us_per_tick=%.2f\n", n,
                 total ? double(threadCpu) / 1e3 / double(total) : 0.0, n,
                 total ? double(processCpu) / 1e3 / double(total) : 0.0);
+    const double rolledS = double(TickProbe::nowNs() - pressNs) / 1e9;
+    std::printf("%s.wakeups_per_s=%.1f\n%s.paint_passes_per_s=%.1f\n", n, double(mainWakeups) / rolledS, n,
+                double(probe.paintPasses) / rolledS);
     std::printf("%s.die_paint_px_per_tick=%.1f\n%s.other_paint_px=%lld\n%s.largest_paint_px=%lld\n", n,
                 total ? double(probe.diePaintArea) / double(total) : 0.0, n, (long long)probe.otherPaintArea, n,
                 (long long)probe.largestPaint);
@@ -161,6 +178,7 @@ void reportRoll(TickProbe &probe, const std::string &name, std::int64_t pressNs,
 int main(int argc, char *argv[])
 {
     std::string mode;
+    std::string ticker; // the shipped one unless named
     int ms = 5000;
     bool hidden = false; // diagnosis: the same ticks with no window to paint
     for (int i = 1; i < argc; ++i) {
@@ -171,9 +189,11 @@ int main(int argc, char *argv[])
         }
         if (arg == "--hidden")
             hidden = true;
-        if ((arg == "--roll" || arg == "--idle-ms" || arg == "--hold-ms") && i + 1 < argc) {
+        if ((arg == "--roll" || arg == "--idle-ms" || arg == "--hold-ms" || arg == "--ticker") && i + 1 < argc) {
             const std::string value = argv[++i];
-            if (arg == "--roll")
+            if (arg == "--ticker")
+                ticker = value;
+            else if (arg == "--roll")
                 mode = value;
             else if (arg == "--idle-ms")
                 mode = "idle", ms = std::stoi(value);
@@ -181,18 +201,27 @@ int main(int argc, char *argv[])
                 ms = std::stoi(value);
         }
     }
-    if (mode != "ones" && mode != "start" && mode != "idle" && mode != "timer") {
-        std::fprintf(stderr, "usage: %s --roll ones|start|timer [--hold-ms N] [--hidden] | --idle-ms N | --version\n",
+    if ((mode != "ones" && mode != "start" && mode != "idle" && mode != "timer")
+        || (!ticker.empty() && ticker != "qt" && ticker != "shipped")) {
+        std::fprintf(stderr,
+                     "usage: %s --roll ones|start|timer [--hold-ms N] [--hidden] [--ticker qt|shipped] | --idle-ms N "
+                     "| --version\n",
                      argv[0]);
         return 2;
     }
+    // The ticker the program had before: Qt's precise timer.
+    QtScheduler qtTimer;
+    Scheduler &real = ticker == "qt" ? static_cast<Scheduler &>(qtTimer) : Scheduler::instance();
     if (mode == "timer") {
         QCoreApplication app(argc, argv);
-        bareTimer(ms);
+        Scheduler::setInstance(&real);
+        const auto timer = bareTimer(ms);
         return app.exec();
     }
 
     TickProbe probe(argc, argv);
+    TimedScheduler timed(real, probe);
+    Scheduler::setInstance(&timed);
     probe.createForms();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         QCursor::setPos(screen->geometry().bottomRight()); // off the window, so no hint shows
@@ -204,6 +233,7 @@ int main(int argc, char *argv[])
 
     Steps steps(probe);
     std::int64_t pressNs = 0, releaseNs = 0, thread0 = 0, process0 = 0;
+    long wakeups0 = 0;
     if (mode == "idle") {
         steps.after(SettleMs, [&] {
             probe.clear();
@@ -233,6 +263,7 @@ int main(int argc, char *argv[])
                 probe.clear();
                 thread0 = cpuNs(CLOCK_THREAD_CPUTIME_ID);
                 process0 = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
+                wakeups0 = wakeups();
                 pressNs = TickProbe::nowNs();
                 sendMouse(Form1->fcShapeBtn1, QEvent::MouseButtonPress);
                 steps.after(ms, [&] {
@@ -240,7 +271,7 @@ int main(int argc, char *argv[])
                     releaseNs = TickProbe::nowNs();
                     steps.after(FinalTickMs, [&] {
                         reportRoll(probe, mode, pressNs, releaseNs, cpuNs(CLOCK_THREAD_CPUTIME_ID) - thread0,
-                                   cpuNs(CLOCK_PROCESS_CPUTIME_ID) - process0);
+                                   cpuNs(CLOCK_PROCESS_CPUTIME_ID) - process0, wakeups() - wakeups0);
                         QCoreApplication::quit();
                     });
                 });
