@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs the program under one locale with a screen reader's bus listening, and
+# prints every text it shows or speaks, as read_texts.py reads them.
+#   language_session.sh TUMBLEBOX LOCALE
+# LOCALE is LANG's value ("" for none); LANGUAGE and the LC_ variables are
+# cleared, so LANG alone picks the language. The scratch folder where the page
+# cannot be written shows as <folder> in the error box's text.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [[ -z ${LANGUAGE_SESSION_BUS:-} ]]; then
+    export LANGUAGE_SESSION_BUS=1
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+fi
+exe=$1
+locale=$2
+work=$(mktemp -d)
+bus=
+pid=
+trap 'kill $pid $bus 2>/dev/null || true; rm -rf "$work"' EXIT
+/usr/libexec/at-spi-bus-launcher &
+bus=$!
+a11y() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null 2>&1; }
+for _ in $(seq 100); do
+    a11y org.a11y.Bus.GetAddress && break
+    sleep 0.1
+done
+a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true ||
+    { echo "language session: the accessibility bus did not start" >&2; exit 1; }
+
+# A copy where the page cannot be written: a folder holds its name.
+cp "$exe" "$work/tumblebox"
+mkdir "$work/home.htm"
+unset LANGUAGE LC_ALL LC_MESSAGES LC_CTYPE
+if [[ -n $locale ]]; then export LANG=$locale; else unset LANG; fi
+"$work/tumblebox" &
+pid=$!
+window=
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { echo "language session: the window never showed" >&2; exit 1; }
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+LANG=C.UTF-8 /usr/bin/python3 "$here/read_texts.py" "$window" | sed "s|$work|<folder>|g"
