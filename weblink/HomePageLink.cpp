@@ -5,6 +5,7 @@
 #include "weblink/ShellOpener.h"
 #include "weblink/Unit2.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -30,7 +31,7 @@ QString HomePageLink::follow(QWidget *owner, const QByteArray &folder)
     // Form2 is made at start-up, before any click can arrive; a missing buffer
     // is a wiring fault, so say so rather than crash on it.
     if (!Form2)
-        return QStringLiteral("The page buffer is missing");
+        return QCoreApplication::translate("HomePageLink", "The page buffer is missing");
     QPlainTextEdit &memo = *Form2->WebSourceMemo();
 
     memo.clear();

@@ -17,7 +17,7 @@ work=$(mktemp -d)
 bus=
 pid=
 trap 'kill $pid $bus 2>/dev/null || true; rm -rf "$work"' EXIT
-/usr/libexec/at-spi-bus-launcher &
+/usr/libexec/at-spi-bus-launcher >/dev/null &
 bus=$!
 a11y() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null 2>&1; }
 for _ in $(seq 100); do

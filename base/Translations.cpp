@@ -1,0 +1,56 @@
+#include "base/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+QString g_language;
+bool g_qtTextsTried = false;
+
+bool isEnglish(const QLocale &locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+// Kept for the program's life: QCoreApplication holds only a pointer.
+QTranslator *load(const QLocale &locale, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+} // namespace
+
+void Translations::install()
+{
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order; "C" and no setting at all read as English.
+    for (const QString &tag : QLocale::system().uiLanguages()) {
+        const QLocale locale(tag);
+        if (isEnglish(locale))
+            return;
+        if (QTranslator *translator = load(locale, QStringLiteral("tumblebox"), QStringLiteral(":/i18n"))) {
+            // The file's own name, so pt_BR stays pt_BR and a de_AT desktop gets de.
+            g_language = translator->language();
+            return;
+        }
+    }
+}
+
+QString Translations::language()
+{
+    return g_language;
+}
+
+void Translations::needQtTexts()
+{
+    if (g_language.isEmpty() || g_qtTextsTried)
+        return;
+    g_qtTextsTried = true;
+    load(QLocale(g_language), QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
