@@ -83,6 +83,18 @@ def news():
     return None
 
 
+def close_box(what, *keys):
+    # A key sent before the box has the keyboard is lost: sent again until it goes.
+    for _ in range(20):
+        key(*keys)
+        end = time.monotonic() + 1
+        while time.monotonic() < end:
+            if box() is None:
+                return
+            time.sleep(0.1)
+    sys.exit(f"{what} never closed")
+
+
 def tell_box(what):
     dialog = until(what, box)
     say(f"{what} title", dialog.name)
@@ -124,8 +136,7 @@ say("clear news", until("CLEAR's news", lambda: news() if news() != before else 
 # The help box, by its key.
 key("F1")
 tell_box("help box")
-key("Escape")
-until("the help box closing", no_box)
+close_box("the help box", "Escape")
 
 # The menu's entries, heard as each takes the focus: Down moves to the next.
 heard = []
@@ -170,7 +181,6 @@ box_of_logo = element(pyatspi.ROLE_LINK).queryComponent().getExtents(pyatspi.DES
 subprocess.run(["xdotool", "mousemove", str(box_of_logo.x + box_of_logo.width // 2),
                 str(box_of_logo.y + box_of_logo.height // 2), "click", "1"], check=True)
 tell_box("error box")
-key("Return")
-until("the error box closing", no_box)
+close_box("the error box", "Return")
 
 print("\n".join(lines))
