@@ -30,16 +30,22 @@ QTranslator *load(const QLocale &locale, const QString &name, const QString &fol
 void Translations::install()
 {
     // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order; "C" and no setting at all read as English.
-    for (const QString &tag : QLocale::system().uiLanguages()) {
+    const QLocale desktop = QLocale::system();
+    for (const QString &tag : desktop.uiLanguages()) {
         const QLocale locale(tag);
         if (isEnglish(locale))
-            return;
+            break;
         if (QTranslator *translator = load(locale, QStringLiteral("tumblebox"), QStringLiteral(":/i18n"))) {
             // The file's own name, so pt_BR stays pt_BR and a de_AT desktop gets de.
             g_language = translator->language();
-            return;
+            break;
         }
     }
+    // What the program speaks is what it tells screen readers it speaks: the
+    // desktop's locale where that is the language shown, else the language shown.
+    const QLocale shown = g_language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(g_language);
+    if (desktop.language() != shown.language() && !isEnglish(desktop))
+        QLocale::setDefault(shown);
 }
 
 QString Translations::language()

@@ -1,12 +1,22 @@
 #!/usr/bin/python3
 # Judges what language_session.sh read from the program.
-#   check_texts.py READ ENGLISH            every text is byte for byte the English one
+#   check_texts.py READ ENGLISH [LOCALE]   every text is byte for byte the English
+#                                          one (and the program tells it speaks LOCALE)
 #   check_texts.py READ ENGLISH TS_FILE    every text differs from the English one and
-#                                          is made of that translation's own words
-# The program's locale line is left out of both.
+#                                          is made of that translation's own words, and
+#                                          the program tells it speaks that language
+# The locale told is judged apart from the texts.
 import re
 import sys
 import xml.etree.ElementTree as ET
+
+
+def told_locale(path):
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("locale\t"):
+                return line.rstrip("\n").partition("\t")[2]
+    return None
 
 
 def texts(path):
@@ -16,7 +26,10 @@ def texts(path):
 
 
 read, english = texts(sys.argv[1]), texts(sys.argv[2])
-if len(sys.argv) == 3:
+told = told_locale(sys.argv[1])
+if len(sys.argv) == 3 or not sys.argv[3].endswith(".ts"):
+    if len(sys.argv) == 4 and told != sys.argv[3]:
+        sys.exit(f"the program tells it speaks {told!r}, not {sys.argv[3]!r}")
     if read != english:
         for got, want in zip(read, english):
             if got != want:
@@ -25,6 +38,9 @@ if len(sys.argv) == 3:
     sys.exit(0)
 
 # The translation's words, split at its placeholders: each text read must hold one.
+language = ET.parse(sys.argv[3]).getroot().get("language")
+if not told or told.split("_")[0] != language.split("_")[0]:
+    sys.exit(f"the program tells it speaks {told!r}, not {language!r}")
 pieces = set()
 def lines(element):
     # A carriage return is written <byte value="xd"/>; the reader shows line breaks as \n.

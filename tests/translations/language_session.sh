@@ -42,4 +42,18 @@ for _ in $(seq 300); do
 done
 [[ -n $window ]] || { echo "language session: the window never showed" >&2; exit 1; }
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+# The language the program tells screen readers it speaks (AT-SPI's
+# Application.GetLocale), from the one client on the bus that answers it.
+address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+locale_told=
+for _ in $(seq 50); do
+    for name in $(dbus-send --bus="$address" --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames |
+        grep -o '":1\.[0-9]*"' | tr -d '"'); do
+        told=$(dbus-send --bus="$address" --print-reply=literal --reply-timeout=2000 --dest="$name" \
+            /org/a11y/atspi/accessible/root org.a11y.atspi.Application.GetLocale uint32:0 2>/dev/null | tr -d ' ' || true)
+        [[ -n $told ]] && locale_told=$told && break 2
+    done
+    sleep 0.1
+done
+printf 'locale\t%s\n' "$locale_told"
 LANG=C.UTF-8 /usr/bin/python3 "$here/read_texts.py" "$window" | sed "s|$work|<folder>|g"

@@ -119,7 +119,6 @@ def element(role, index=0):
 
 frame = until("the window on the accessibility bus",
               lambda: next((f for f in frames() if not is_box(f)), None))
-say("locale", frame.get_object_locale())
 for n in nodes(frame):
     if n.getRole() in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_STATUS_BAR):
         continue
