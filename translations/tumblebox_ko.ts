@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>ROLL을 클릭하면 주사위를 굴립니다.<byte value="xd"/>ROLL을 누르고 있으면 더 오래 굴립니다.<byte value="xd"/>주사위를 클릭하면 잠급니다.<byte value="xd"/>주사위를 다시 클릭하면 잠금을 해제합니다.<byte value="xd"/>CLEAR를 클릭하면 모든 주사위의 잠금을 해제합니다.<byte value="xd"/>이게 전부입니다. 즐겁게 즐기세요!</translation>
+        <translation>ROLL을 클릭하면 주사위를 굴립니다.<byte value="xd"/>ROLL을 누르고 있으면 더 오래 굴립니다.<byte value="xd"/>주사위를 클릭하면 잠급니다.<byte value="xd"/>주사위를 다시 클릭하면 잠금을 해제합니다.<byte value="xd"/>CLEAR를 클릭하면 모든 주사위의 잠금을 해제합니다.<byte value="xd"/>이게 전부입니다. 즐거운 시간 되세요!</translation>
     </message>
 </context>
 </TS>
