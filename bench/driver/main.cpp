@@ -246,6 +246,9 @@ void measureStartup(XScreen &x, const Options &options)
     judge("first frame <= 1.05x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim);
     judge("first frame <= 1.0x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim2);
     judge("memory <= floor + 3 MiB", format("%+.1f MiB", (tRss - fRss) / 1024), tRss - fRss <= MemoryOverKiBLimit);
+    const double germanRatio = median(german.painted) / fPaint;
+    judge("first frame under German <= 1.1x the floor's", format("%.2fx", germanRatio),
+          germanRatio <= StartupRatioLimit);
 }
 
 // --- ticks on the real timer, from inside ---------------------------------

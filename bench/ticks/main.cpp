@@ -3,7 +3,7 @@
 #include "TickProbe.h"
 
 #include "dice/Die.h"
-#include "ui/ShapedButton.h"
+#include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
 #include <QCursor>
