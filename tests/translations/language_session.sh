@@ -2,8 +2,8 @@
 # Runs the program under one locale with a screen reader's bus listening, and
 # prints every text it shows or speaks, as read_texts.py reads them.
 #   language_session.sh TUMBLEBOX LOCALE
-# LOCALE is LANG's value ("" for none); LANGUAGE and the LC_ variables are
-# cleared, so LANG alone picks the language. The scratch folder where the page
+# LOCALE is LANG's value ("" for none), with LANGUAGE and the LC_ variables
+# cleared; or settings such as "LANG=de_DE.UTF-8 LANGUAGE=fr", and only those. The scratch folder where the page
 # cannot be written shows as <folder> in the error box's text.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,8 +30,13 @@ a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled
 # A copy where the page cannot be written: a folder holds its name.
 cp "$exe" "$work/tumblebox"
 mkdir "$work/home.htm"
-unset LANGUAGE LC_ALL LC_MESSAGES LC_CTYPE
-if [[ -n $locale ]]; then export LANG=$locale; else unset LANG; fi
+unset LANGUAGE LC_ALL LC_MESSAGES LC_CTYPE LANG
+if [[ $locale == *=* ]]; then
+    # shellcheck disable=SC2086 # each word one setting
+    export $locale
+elif [[ -n $locale ]]; then
+    export LANG=$locale
+fi
 "$work/tumblebox" &
 pid=$!
 window=
