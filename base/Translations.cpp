@@ -48,11 +48,6 @@ void Translations::install()
         QLocale::setDefault(shown);
 }
 
-QString Translations::language()
-{
-    return g_language;
-}
-
 void Translations::needQtTexts()
 {
     if (g_language.isEmpty() || g_qtTextsTried)

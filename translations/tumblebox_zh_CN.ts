@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Visit us Online!</source>
-        <translation>欢迎访问我们的网站！</translation>
+        <translation>欢迎访问官网！</translation>
     </message>
     <message>
         <source>Tumblebox home page</source>
