@@ -5,6 +5,8 @@
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
 
+#include <QCoreApplication>
+
 AccessibleDie::AccessibleDie(Die *die)
     : QAccessibleWidget(die, QAccessible::CheckBox)
 {
@@ -17,15 +19,20 @@ Die *AccessibleDie::die() const
 
 QString AccessibleDie::faceWord(int face)
 {
-    static const char *const words[] = {"one", "two", "three", "four", "five", "six"};
-    return QString::fromLatin1(words[qBound(1, face, 6) - 1]);
+    static const char *const words[]
+        = {QT_TRANSLATE_NOOP("AccessibleDie", "one"),   QT_TRANSLATE_NOOP("AccessibleDie", "two"),
+           QT_TRANSLATE_NOOP("AccessibleDie", "three"), QT_TRANSLATE_NOOP("AccessibleDie", "four"),
+           QT_TRANSLATE_NOOP("AccessibleDie", "five"),  QT_TRANSLATE_NOOP("AccessibleDie", "six")};
+    return QCoreApplication::translate("AccessibleDie", words[qBound(1, face, 6) - 1]);
 }
 
 QString AccessibleDie::placeAndFace(const Die *die)
 {
     // Reading out every tumble would drown the reader; the face is told once it is still.
-    return SpokenName::of(die) + QStringLiteral(", ")
-           + (die->hasTicker() ? QStringLiteral("rolling") : faceWord(die->value()));
+    //: %1 is the die's name ("Die 3"), %2 its face or "rolling".
+    return QCoreApplication::translate("AccessibleDie", "%1, %2")
+        .arg(SpokenName::of(die),
+             die->hasTicker() ? QCoreApplication::translate("AccessibleDie", "rolling") : faceWord(die->value()));
 }
 
 QString AccessibleDie::text(QAccessible::Text t) const
@@ -36,9 +43,9 @@ QString AccessibleDie::text(QAccessible::Text t) const
         // hears it; "rolling" says enough of a die that is not locked.
         QString name = placeAndFace(die());
         if (die()->tag() == WindowLayout::Locked)
-            name += QStringLiteral(", locked");
+            name += QCoreApplication::translate("AccessibleDie", ", locked");
         else if (!die()->hasTicker())
-            name += QStringLiteral(", not locked");
+            name += QCoreApplication::translate("AccessibleDie", ", not locked");
         return name;
     }
     case QAccessible::Description:

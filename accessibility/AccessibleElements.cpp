@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace {
 
@@ -58,7 +59,8 @@ void tell(Announcer *line, const QString &news)
 QString lockNews(const Die *die)
 {
     return AccessibleDie::placeAndFace(die)
-           + (die->tag() == WindowLayout::Locked ? QStringLiteral(", locked") : QStringLiteral(", unlocked"));
+           + (die->tag() == WindowLayout::Locked ? QCoreApplication::translate("AccessibleElements", ", locked")
+                                                 : QCoreApplication::translate("AccessibleElements", ", unlocked"));
 }
 
 // The faces left to right, once no die tumbles or settles any more.
@@ -71,7 +73,9 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
             return;
         faces << AccessibleDie::faceWord(die->value());
     }
-    tell(line, QStringLiteral("Dice: ") + faces.join(QStringLiteral(", ")));
+    //: %1 is the five faces, each after the last's comma.
+    tell(line, QCoreApplication::translate("AccessibleElements", "Dice: %1")
+                   .arg(faces.join(QCoreApplication::translate("AccessibleElements", ", "))));
 }
 
 } // namespace
@@ -122,14 +126,17 @@ void AccessibleElements::attach(TForm1 *form)
 
 void AccessibleElements::name(TForm1 *form)
 {
-    SpokenName::set(form->Image1, QString::fromLatin1(WindowLayout::LogoName));
+    SpokenName::set(form->Image1, QCoreApplication::translate(WindowLayout::TextContext, WindowLayout::LogoName));
     SpokenName::set(form->Image2, QString::fromLatin1(WindowLayout::Title));
     // A screen reader counts the dice as the eye does, left to right.
     int place = 0;
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice)
-        SpokenName::set(form->die(definition), QStringLiteral("Die %1").arg(++place));
-    SpokenName::set(form->fcShapeBtn1, QString::fromLatin1(Form1Definition::Roll.accessibleName));
-    SpokenName::set(form->fcShapeBtn2, QString::fromLatin1(Form1Definition::Clear.accessibleName));
+        SpokenName::set(form->die(definition),
+                        QCoreApplication::translate("AccessibleElements", "Die %1").arg(++place));
+    SpokenName::set(form->fcShapeBtn1,
+                    QCoreApplication::translate("Form1Definition", Form1Definition::Roll.accessibleName));
+    SpokenName::set(form->fcShapeBtn2,
+                    QCoreApplication::translate("Form1Definition", Form1Definition::Clear.accessibleName));
 }
 
 void AccessibleElements::watch(Die *die)
@@ -173,5 +180,5 @@ void AccessibleElements::narrate(TForm1 *form)
     // With every die locked nothing rolls, and the faces are told as ROLL comes up.
     QObject::connect(form->fcShapeBtn1, &ShapedButton::mouseUp, line, [line, form] { tellFacesOnceStill(line, form); });
     QObject::connect(form->fcShapeBtn2, &ShapedButton::clicked, line,
-                     [line] { tell(line, QStringLiteral("All dice unlocked")); });
+                     [line] { tell(line, QCoreApplication::translate("AccessibleElements", "All dice unlocked")); });
 }

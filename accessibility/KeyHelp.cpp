@@ -1,11 +1,13 @@
 #include "accessibility/KeyHelp.h"
 
+#include "base/Translations.h"
 #include "dice/Die.h"
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
 #include "ui/Form1Definition.h"
 #include "ui/TForm1.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -14,7 +16,7 @@ using Action = WindowKeys::Action;
 
 QString wordsOf(const WindowKeys::Row &row)
 {
-    QString words = QString::fromLatin1(row.words);
+    QString words = QCoreApplication::translate("WindowKeys", row.words);
     if (row.action == Action::LockDie) {
         const WindowKeys::Chord first = row.chords[0];
         const WindowKeys::Chord last{first.key + Form1Definition::DiceCount - 1, first.needs};
@@ -32,13 +34,15 @@ QString elementWords(Action action, int place, WindowKeys::Table keys)
     const WindowKeys::Row *row = WindowKeys::rowOf(action, keys);
     if (!row || !row->elementWords)
         return {};
-    return QString::fromLatin1(row->elementWords).arg(WindowKeys::keyOf(action, place, keys));
+    return QCoreApplication::translate("WindowKeys", row->elementWords).arg(WindowKeys::keyOf(action, place, keys));
 }
 
 } // namespace
 
 QString KeyHelp::ofWindow(WindowKeys::Table keys)
 {
+    // The keys' names are Qt's own words.
+    Translations::needQtTexts();
     QStringList parts;
     for (const WindowKeys::Row &row : keys)
         parts << wordsOf(row);
@@ -47,6 +51,7 @@ QString KeyHelp::ofWindow(WindowKeys::Table keys)
 
 QString KeyHelp::of(const QWidget *element, WindowKeys::Table keys)
 {
+    Translations::needQtTexts();
     if (qobject_cast<const TForm1 *>(element))
         return ofWindow(keys);
     auto *form = qobject_cast<const TForm1 *>(element->window());
@@ -63,6 +68,6 @@ QString KeyHelp::of(const QWidget *element, WindowKeys::Table keys)
     if (element == form->fcShapeBtn2)
         return elementWords(Action::Clear, 0, keys);
     if (element == form->Image1)
-        return QStringLiteral("Space or Return opens it.");
+        return QCoreApplication::translate("KeyHelp", "Space or Return opens it.");
     return {};
 }

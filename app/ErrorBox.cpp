@@ -1,6 +1,9 @@
 #include "app/ErrorBox.h"
 
+#include "base/Translations.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,7 +15,8 @@ ErrorBox::Presenter g_presenter;
 QString ErrorBox::text(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
+        //: The full stop the box adds after an error's text (%1).
+        return QCoreApplication::translate("ErrorBox", "%1.").arg(message);
     return message;
 }
 
@@ -30,6 +34,8 @@ void ErrorBox::show(const QString &message)
     if (g_presenter) {
         g_presenter(shown);
     } else {
+        // Its OK button is Qt's own text.
+        Translations::needQtTexts();
         QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         // Plain, like the help box's, whatever icons the desktop's style puts on dialog buttons.

@@ -4,6 +4,7 @@
 #include "app/ErrorBox.h"
 #include "app/NoDisplay.h"
 #include "app/SessionBusWarmUp.h"
+#include "base/Translations.h"
 #include "base/WindowSystem.h"
 #include "layout/ProgramIdentity.h"
 #include "layout/WindowLayout.h"
@@ -40,6 +41,7 @@ TumbleboxApp::TumbleboxApp(int, char **argv)
     setDesktopFileName(QString::fromLatin1(ProgramIdentity::AppId));
     // Closing Form1 ends the loop; a closing message box never does.
     setQuitOnLastWindowClosed(false);
+    Translations::install();
     HandlerGuard::setReporter([](const QString &message) {
         if (auto *app = qobject_cast<TumbleboxApp *>(QCoreApplication::instance()))
             app->reportError(message);

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -63,9 +64,13 @@ inline constexpr auto Icons = [] {
     return icons;
 }();
 
-inline constexpr const char *BackgroundHint = "Right-Click for Options";
-inline constexpr const char *LogoHint = "Visit us Online!";
-inline constexpr const char *LogoName = "Tumblebox home page"; // what a screen reader calls the link
+// The texts are English; each is looked up in the program's translation by
+// its context ("WindowLayout") and English words.
+inline constexpr const char *TextContext = "WindowLayout";
+inline constexpr const char *BackgroundHint = QT_TRANSLATE_NOOP("WindowLayout", "Right-Click for Options");
+inline constexpr const char *LogoHint = QT_TRANSLATE_NOOP("WindowLayout", "Visit us Online!");
+// What a screen reader calls the link.
+inline constexpr const char *LogoName = QT_TRANSLATE_NOOP("WindowLayout", "Tumblebox home page");
 
 inline constexpr QRect BannerRect{65, 79, 334, 84};
 inline constexpr QRect LogoRect{151, 277, 155, 151};
@@ -95,17 +100,19 @@ inline constexpr int Unlocked = 1;
 inline constexpr int Locked = 0;
 
 // The right-click menu's entries.
-inline constexpr const char *HelpItem = "Help";
-inline constexpr const char *ExitItem = "Exit";
+inline constexpr const char *HelpItem = QT_TRANSLATE_NOOP("WindowLayout", "Help");
+inline constexpr const char *ExitItem = QT_TRANSLATE_NOOP("WindowLayout", "Exit");
 // How to play: six lines, each ended by a carriage return but the last.
 // UTF-16, as the box takes it; lintian reads the program's 8-bit strings for
 // spelling and would flag the original's "Thats", which is kept on purpose.
-inline constexpr const char16_t *HelpText = u"Click ROLL to roll dice.\r"
-                                            "Hold ROLL to roll dice longer.\r"
-                                            "Click on a die to lock it.\r"
-                                            "Click on die again to unlock it.\r"
-                                            "Click on CLEAR to unlock all dice.\r"
-                                            "Thats it...Enjoy";
+// The empty u"" makes the whole UTF-16, while the translation tools still
+// read the plain text inside.
+inline constexpr const char16_t *HelpText = u"" QT_TRANSLATE_NOOP("WindowLayout", "Click ROLL to roll dice.\r"
+                                                                                  "Hold ROLL to roll dice longer.\r"
+                                                                                  "Click on a die to lock it.\r"
+                                                                                  "Click on die again to unlock it.\r"
+                                                                                  "Click on CLEAR to unlock all dice.\r"
+                                                                                  "Thats it...Enjoy");
 
 // The hints' timing, in milliseconds.
 inline constexpr int HintPause = 500;      // before a hint shows

@@ -8,14 +8,14 @@
 # builds everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev x11-utils fonts-dejavu-core)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev libgl-dev x11-utils fonts-dejavu-core)
 tests=
 if [[ ${1:-} == --tests ]]; then
     tests=1
     packages+=(xvfb xauth xdotool openbox x11-xserver-utils imagemagick valgrind desktop-file-utils appstream dpkg-dev file lintian
         libx11-dev libxtst-dev
         weston qt6-wayland sway swaybg grim libwayland-dev pkg-config strace
-        orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+        orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi qt6-translations-l10n fonts-noto-cjk
         clang-format)
     shift
 fi

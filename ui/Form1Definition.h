@@ -47,13 +47,14 @@ struct ButtonDefinition
     const char *accessibleName;
 };
 
-inline constexpr ButtonDefinition Roll{"fcShapeBtn1",           WindowLayout::RollRect, WindowLayout::RollCaption,
-                                       WindowLayout::RollColor, WindowLayout::RollFont, "Roll"};
+inline constexpr ButtonDefinition Roll{
+    "fcShapeBtn1",           WindowLayout::RollRect, WindowLayout::RollCaption,
+    WindowLayout::RollColor, WindowLayout::RollFont, QT_TRANSLATE_NOOP("Form1Definition", "Roll")};
 inline constexpr ButtonDefinition Clear{"fcShapeBtn2",
                                         WindowLayout::ClearRect,
                                         WindowLayout::ClearCaption,
                                         WindowLayout::ClearColor,
                                         WindowLayout::ClearFont,
-                                        "Clear"};
+                                        QT_TRANSLATE_NOOP("Form1Definition", "Clear")};
 
 } // namespace Form1Definition

@@ -1,5 +1,6 @@
 #include "ui/HandlerGuard.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -30,6 +31,6 @@ QString HandlerGuard::messageOf(std::exception_ptr error)
     } catch (const std::exception &thrown) {
         return QString::fromUtf8(thrown.what());
     } catch (...) {
-        return QStringLiteral("Unexpected error");
+        return QCoreApplication::translate("HandlerGuard", "Unexpected error");
     }
 }

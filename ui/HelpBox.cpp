@@ -3,13 +3,15 @@
 #include "layout/WindowLayout.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 QString HelpBox::helpText()
 {
-    return QString::fromUtf16(WindowLayout::HelpText);
+    // Looked up by its English words, made from the UTF-16 text at run time.
+    return QCoreApplication::translate(WindowLayout::TextContext, QString::fromUtf16(WindowLayout::HelpText).toUtf8());
 }
 
 HelpBox::HelpBox(QWidget *parent)

@@ -1,4 +1,5 @@
 #include "ui/TForm1.h"
+#include "base/Translations.h"
 
 #include "assets/BuiltInPicture.h"
 #include "base/KeyStroke.h"
@@ -18,6 +19,7 @@
 #include "weblink/HomePageLink.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -73,14 +75,14 @@ void TForm1::createElements()
     fcImageForm1 = new ImageForm(this);
     fcImageForm1->setObjectName(QStringLiteral("fcImageForm1"));
     fcImageForm1->setDragTolerance(DragTolerance);
-    fcImageForm1->setToolTip(QString::fromLatin1(BackgroundHint));
+    fcImageForm1->setToolTip(QCoreApplication::translate(TextContext, BackgroundHint));
     fcImageForm1->setPicture(QString::fromLatin1(BackgroundPicture), TransparentColor);
 
     // Painted in this order: background, logo, banner; dice and buttons above them all.
     Image1 = new Picture(fcImageForm1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(LogoRect);
-    Image1->setToolTip(QString::fromLatin1(LogoHint));
+    Image1->setToolTip(QCoreApplication::translate(TextContext, LogoHint));
     Image1->setPicture(QString::fromLatin1(LogoPicture), Picture::Drawing::Whole);
     connect(Image1, &Picture::clicked, this, &TForm1::Image1Click);
     // Around the round emblem, which nearly fills the logo's picture.
@@ -125,9 +127,9 @@ void TForm1::createElements()
 
     PopupMenu1 = new PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Help2 = PopupMenu1->addAction(QString::fromLatin1(HelpItem));
+    Help2 = PopupMenu1->addAction(QCoreApplication::translate(TextContext, HelpItem));
     Help2->setObjectName(QStringLiteral("Help2"));
-    Exit3 = PopupMenu1->addAction(QString::fromLatin1(ExitItem));
+    Exit3 = PopupMenu1->addAction(QCoreApplication::translate(TextContext, ExitItem));
     Exit3->setObjectName(QStringLiteral("Exit3"));
     connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(Exit3, &QAction::triggered, this, &TForm1::Exit3Click);
@@ -287,6 +289,8 @@ void TForm1::Image1Click()
 
 void TForm1::Help2Click()
 {
+    // Its OK button is Qt's own text.
+    Translations::needQtTexts();
     HelpBox box(this);
     box.exec();
 }

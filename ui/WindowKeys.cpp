@@ -2,6 +2,7 @@
 
 #include "ui/Form1Definition.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -16,24 +17,24 @@ constexpr Qt::KeyboardModifiers None{};
 constexpr Row Keys[] = {
     {Action::MoveFocus,
      {{{Qt::Key_Tab}, {Qt::Key_Tab, Qt::ShiftModifier}}},
-     "%1 and %2 move between the dice and the buttons."},
+     QT_TRANSLATE_NOOP("WindowKeys", "%1 and %2 move between the dice and the buttons.")},
     {Action::Roll,
      {{{Qt::Key_R, None, Qt::ShiftModifier}}},
-     "Hold %1 to roll.",
-     "Hold Space, or %1 anywhere, to roll the unlocked dice."},
+     QT_TRANSLATE_NOOP("WindowKeys", "Hold %1 to roll."),
+     QT_TRANSLATE_NOOP("WindowKeys", "Hold Space, or %1 anywhere, to roll the unlocked dice.")},
     {Action::LockDie,
      {{{Qt::Key_1}}},
-     "%1 to %2 lock or unlock the die at that place,",
-     "Space, Return or %1 locks it or unlocks it."},
+     QT_TRANSLATE_NOOP("WindowKeys", "%1 to %2 lock or unlock the die at that place,"),
+     QT_TRANSLATE_NOOP("WindowKeys", "Space, Return or %1 locks it or unlocks it.")},
     {Action::Clear,
      {{{Qt::Key_C, None, Qt::ShiftModifier}}},
-     "%1 unlocks all.",
-     "Space, Return or %1 unlocks all dice."},
+     QT_TRANSLATE_NOOP("WindowKeys", "%1 unlocks all."),
+     QT_TRANSLATE_NOOP("WindowKeys", "Space, Return or %1 unlocks all dice.")},
     {Action::Menu,
      {{{Qt::Key_Menu, None, Qt::ShiftModifier}, {Qt::Key_F10, Qt::ShiftModifier}}},
-     "The %1 key or %2 opens the menu,"},
-    {Action::Help, {{{Qt::Key_F1}}}, "%1 opens Help,"},
-    {Action::Close, {{{Qt::Key_Escape, None, Qt::ShiftModifier}}}, "%1 closes them."},
+     QT_TRANSLATE_NOOP("WindowKeys", "The %1 key or %2 opens the menu,")},
+    {Action::Help, {{{Qt::Key_F1}}}, QT_TRANSLATE_NOOP("WindowKeys", "%1 opens Help,")},
+    {Action::Close, {{{Qt::Key_Escape, None, Qt::ShiftModifier}}}, QT_TRANSLATE_NOOP("WindowKeys", "%1 closes them.")},
 };
 
 bool takes(const WindowKeys::Chord &chord, Qt::KeyboardModifiers held)
@@ -78,7 +79,7 @@ QString WindowKeys::name(const Chord &chord)
 {
     // Qt calls it "Esc"; said in full, as on the key.
     if (chord.key == Qt::Key_Escape && !chord.needs)
-        return QStringLiteral("Escape");
+        return QCoreApplication::translate("WindowKeys", "Escape");
     return QKeySequence(QKeyCombination(chord.needs, Qt::Key(chord.key))).toString(QKeySequence::NativeText);
 }
 

@@ -2,6 +2,7 @@
 
 #include "weblink/FolderPath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
@@ -24,12 +25,12 @@ constexpr int NameAttempts = 16;
 QString cannotCreate(const QByteArray &path)
 {
     // Bytes that are not UTF-8 show as U+FFFD, as file managers show them.
-    return QStringLiteral("Cannot create file %1").arg(QFile::decodeName(path));
+    return QCoreApplication::translate("PageFile", "Cannot create file %1").arg(QFile::decodeName(path));
 }
 
 QString streamWriteError()
 {
-    return QStringLiteral("Stream write error");
+    return QCoreApplication::translate("PageFile", "Stream write error");
 }
 
 // Hidden, and no longer than the page's own name.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -170,11 +171,26 @@ void printRuns(const char *name, const std::vector<double> &values)
         std::printf(" %.1f", v);
 }
 
+// The program started under German, its translation chosen from LANG alone.
+void startGerman(XScreen &x, const Options &options, Start *into)
+{
+    const char *before = std::getenv("LANG");
+    const std::string saved = before ? before : "";
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        ::unsetenv(name);
+    ::setenv("LANG", "de_DE.UTF-8", 1);
+    startOnce(x, options, options.tumblebox, {}, into);
+    if (before)
+        ::setenv("LANG", saved.c_str(), 1);
+    else
+        ::unsetenv("LANG");
+}
+
 // where: "" on the bare session bus; otherwise what else runs, and the
 // figures are shown beside the bare ones, not held to the targets.
 void measureStartup(XScreen &x, const Options &options, const std::string &where = "")
 {
-    Start tumblebox, floor, late;
+    Start tumblebox, floor, late, german;
     const std::vector<std::string> lateArguments{"--late-first-paint-ms", std::to_string(LatePaintMs)};
     startOnce(x, options, options.tumblebox, {}, nullptr); // warm-up: page cache, fonts, the server's first client
     startOnce(x, options, options.floor, {}, nullptr);
@@ -182,6 +198,7 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
         startOnce(x, options, options.tumblebox, {}, &tumblebox);
         startOnce(x, options, options.floor, {}, &floor);
         startOnce(x, options, options.floor, lateArguments, &late);
+        startGerman(x, options, &german);
     }
     const double tPaint = median(tumblebox.painted), fPaint = median(floor.painted);
     const double tRss = median(tumblebox.rssKiB), fRss = median(floor.rssKiB);
@@ -198,11 +215,13 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
                 median(tumblebox.firstImage) / median(floor.firstImage), tPaint / fPaint,
                 median(tumblebox.damaged) / median(floor.damaged), (tRss - fRss) / 1024);
     printRow("late floor", late);
+    printRow("German", german);
     std::fflush(stdout);
     std::printf("\nfirst frame, every run (ms): ");
     printRuns("tumblebox", tumblebox.painted);
     printRuns("; floor", floor.painted);
     printRuns("; late floor", late.painted);
+    printRuns("; German", german.painted);
     std::printf("\n");
 
     // A measure that saw only the map would put the late floor's frame beside the
@@ -242,6 +261,9 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
     judge("first frame <= 1.05x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim);
     judge("first frame <= 1.0x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim2);
     judge("memory <= floor + 3 MiB", format("%+.1f MiB", (tRss - fRss) / 1024), tRss - fRss <= MemoryOverKiBLimit);
+    const double germanRatio = median(german.painted) / fPaint;
+    judge("first frame under German <= 1.1x the floor's", format("%.2fx", germanRatio),
+          germanRatio <= StartupRatioLimit);
 }
 
 // A desktop's accessibility bus launcher on the session bus: Qt's bridge asks

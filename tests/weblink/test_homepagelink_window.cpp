@@ -123,8 +123,19 @@ class TestHomePageLinkWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The page's bytes are the same whatever language the program speaks.
+    void clickOnTheLogoOpensThePageBesideTheProgram_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("no language set") << QString();
+        QTest::newRow("German") << QStringLiteral("de_DE.UTF-8");
+        QTest::newRow("Japanese") << QStringLiteral("ja_JP.UTF-8");
+        QTest::newRow("Russian") << QStringLiteral("ru_RU.UTF-8");
+    }
+
     void clickOnTheLogoOpensThePageBesideTheProgram()
     {
+        QFETCH(QString, language);
         QTemporaryDir base;
         QVERIFY(base.isValid());
 
@@ -147,6 +158,10 @@ private slots:
         const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
         QProcessEnvironment environment;
         QVERIFY(prepareRun(base.path(), fakeBin, elsewhere, &environment));
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LANG"), language);
         XClient tumblebox;
         QVERIFY2(tumblebox.launch(program, {}, environment, elsewhere),
                  "no window of the program showed (is the art built in?)");

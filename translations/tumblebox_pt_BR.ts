@@ -1,0 +1,201 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>AccessibleDie</name>
+    <message>
+        <source>one</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>%1 is the die&apos;s name (&quot;Die 3&quot;), %2 its face or &quot;rolling&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>rolling</source>
+        <translation>rolando</translation>
+    </message>
+    <message>
+        <source>, locked</source>
+        <translation>, bloqueado</translation>
+    </message>
+    <message>
+        <source>, not locked</source>
+        <translation>, não bloqueado</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleElements</name>
+    <message>
+        <source>, locked</source>
+        <translation>, bloqueado</translation>
+    </message>
+    <message>
+        <source>, unlocked</source>
+        <translation>, desbloqueado</translation>
+    </message>
+    <message>
+        <source>Dice: %1</source>
+        <extracomment>%1 is the five faces, each after the last&apos;s comma.</extracomment>
+        <translation>Dados: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>All dice unlocked</source>
+        <translation>Todos os dados desbloqueados</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>The full stop the box adds after an error&apos;s text (%1).</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1Definition</name>
+    <message>
+        <source>Roll</source>
+        <translation>Rolar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+</context>
+<context>
+    <name>HandlerGuard</name>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>HomePageLink</name>
+    <message>
+        <source>The page buffer is missing</source>
+        <translation>O buffer da página está faltando</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelp</name>
+    <message>
+        <source>Space or Return opens it.</source>
+        <translation>Espaço ou Enter abre a página.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFile</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não foi possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro de gravação no fluxo</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>%1 and %2 move between the dice and the buttons.</source>
+        <translation>%1 e %2 passam pelos dados e pelos botões.</translation>
+    </message>
+    <message>
+        <source>Hold %1 to roll.</source>
+        <translation>Segure %1 para rolar.</translation>
+    </message>
+    <message>
+        <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
+        <translation>Segure Espaço, ou %1 em qualquer lugar, para rolar os dados não bloqueados.</translation>
+    </message>
+    <message>
+        <source>%1 to %2 lock or unlock the die at that place,</source>
+        <translation>%1 a %2 bloqueiam ou desbloqueiam o dado naquela posição,</translation>
+    </message>
+    <message>
+        <source>Space, Return or %1 locks it or unlocks it.</source>
+        <translation>Espaço, Enter ou %1 o bloqueia ou desbloqueia.</translation>
+    </message>
+    <message>
+        <source>%1 unlocks all.</source>
+        <translation>%1 desbloqueia todos.</translation>
+    </message>
+    <message>
+        <source>Space, Return or %1 unlocks all dice.</source>
+        <translation>Espaço, Enter ou %1 desbloqueia todos os dados.</translation>
+    </message>
+    <message>
+        <source>The %1 key or %2 opens the menu,</source>
+        <translation>A tecla %1 ou %2 abre o menu,</translation>
+    </message>
+    <message>
+        <source>%1 opens Help,</source>
+        <translation>%1 abre a ajuda,</translation>
+    </message>
+    <message>
+        <source>%1 closes them.</source>
+        <translation>%1 os fecha.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayout</name>
+    <message>
+        <source>Right-Click for Options</source>
+        <translation>Clique com o botão direito para ver as opções</translation>
+    </message>
+    <message>
+        <source>Visit us Online!</source>
+        <translation>Visite nosso site!</translation>
+    </message>
+    <message>
+        <source>Tumblebox home page</source>
+        <translation>Página inicial do Tumblebox</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
+        <translation>Clique em ROLL para rolar os dados.<byte value="xd"/>Segure ROLL para rolar os dados por mais tempo.<byte value="xd"/>Clique em um dado para bloqueá-lo.<byte value="xd"/>Clique no dado novamente para desbloqueá-lo.<byte value="xd"/>Clique em CLEAR para desbloquear todos os dados.<byte value="xd"/>É só isso. Divirta-se!</translation>
+    </message>
+</context>
+</TS>
