@@ -6,7 +6,7 @@
 #include "layout/WindowLayout.h"
 
 AccessibleDie::AccessibleDie(Die *die)
-    : QAccessibleWidget(die, QAccessible::CheckBox)
+    : QAccessibleWidget(die, QAccessible::Button)
 {
 }
 
@@ -28,18 +28,20 @@ QString AccessibleDie::placeAndFace(const Die *die)
            + (die->hasTicker() ? QStringLiteral("rolling") : faceWord(die->value()));
 }
 
+QString AccessibleDie::lockWords(const Die *die)
+{
+    return die->tag() == WindowLayout::Locked ? QStringLiteral("locked") : QStringLiteral("not locked");
+}
+
 QString AccessibleDie::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: {
         // Where it is, what it shows and its lock, as a reader landing on it
         // hears it; "rolling" says enough of a die that is not locked.
-        QString name = placeAndFace(die());
-        if (die()->tag() == WindowLayout::Locked)
-            name += QStringLiteral(", locked");
-        else if (!die()->hasTicker())
-            name += QStringLiteral(", not locked");
-        return name;
+        if (die()->tag() != WindowLayout::Locked && die()->hasTicker())
+            return placeAndFace(die());
+        return placeAndFace(die()) + QStringLiteral(", ") + lockWords(die());
     }
     case QAccessible::Description:
         return KeyHelp::of(die());
@@ -48,17 +50,9 @@ QString AccessibleDie::text(QAccessible::Text t) const
     }
 }
 
-QAccessible::State AccessibleDie::state() const
-{
-    QAccessible::State s = QAccessibleWidget::state();
-    s.checkable = true;
-    s.checked = die()->tag() == WindowLayout::Locked;
-    return s;
-}
-
 QStringList AccessibleDie::actionNames() const
 {
-    return {toggleAction()};
+    return {pressAction(), toggleAction()};
 }
 
 void AccessibleDie::doAction(const QString &actionName)

@@ -10,13 +10,17 @@
 #include "accessibility/SpokenName.h"
 #include "dice/Die.h"
 #include "hints/BalloonWindow.h"
-#include "ui/Form1Definition.h"
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
+#include "ui/Form1Definition.h"
+#include "ui/PopupMenu.h"
 #include "ui/TForm1.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -57,22 +61,85 @@ void tell(Announcer *line, const QString &news)
 
 QString lockNews(const Die *die)
 {
-    return AccessibleDie::placeAndFace(die)
-           + (die->tag() == WindowLayout::Locked ? QStringLiteral(", locked") : QStringLiteral(", unlocked"));
+    return AccessibleDie::placeAndFace(die) + QStringLiteral(", ") + AccessibleDie::lockWords(die);
 }
 
-// The faces left to right, once no die tumbles or settles any more.
+// "2", "2 and 5", "1, 2 and 5".
+QString placesSaid(const QStringList &places)
+{
+    if (places.size() < 2)
+        return places.join(QString());
+    return places.first(places.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + places.last();
+}
+
+// The faces left to right, the places of the locked dice and the total, once
+// no die tumbles or settles any more: what a glance at the dice would add up.
 void tellFacesOnceStill(Announcer *line, const TForm1 *form)
 {
     QStringList faces;
+    QStringList locked;
+    int total = 0;
+    int place = 0;
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
         const Die *die = form->die(definition);
+        ++place;
         if (die->hasTicker())
             return;
         faces << AccessibleDie::faceWord(die->value());
+        if (die->tag() == WindowLayout::Locked)
+            locked << QString::number(place);
+        total += die->value();
     }
-    tell(line, QStringLiteral("Dice: ") + faces.join(QStringLiteral(", ")));
+    QString news = QStringLiteral("Dice: ") + faces.join(QStringLiteral(", ")) + QStringLiteral(".");
+    if (!locked.isEmpty())
+        news += QStringLiteral(" Locked: ") + placesSaid(locked) + QStringLiteral(".");
+    tell(line, news + QStringLiteral(" Total ") + QString::number(total));
 }
+
+// A lock is told once. Orca reads out the name change of the element it has
+// the focus on and of no other: a focused die's own new name tells its lock,
+// and the news tells the rest. The dice's name changes wait a turn of the
+// loop, so the click's news is known first.
+class LockTeller : public QObject
+{
+public:
+    explicit LockTeller(QObject *parent)
+        : QObject(parent)
+    {
+        setObjectName(QStringLiteral("LockTeller"));
+    }
+
+    // The window's one, found by its name: it has no meta-object of its own to be cast by.
+    static LockTeller *of(TForm1 *form)
+    {
+        auto *teller = form->findChild<QObject *>(QStringLiteral("LockTeller"), Qt::FindDirectChildrenOnly);
+        return teller ? static_cast<LockTeller *>(teller) : new LockTeller(form);
+    }
+
+    void changed(Die *die)
+    {
+        if (!m_changed.contains(die))
+            m_changed << die;
+        if (m_changed.size() == 1)
+            QMetaObject::invokeMethod(
+                this, [this] { flush(); }, Qt::QueuedConnection);
+    }
+    // The news has told of every die's lock at once, the focused one's too.
+    void toldOfAll() { m_toldOfAll = true; }
+
+private:
+    void flush()
+    {
+        for (Die *die : std::exchange(m_changed, {})) {
+            if (die && !(m_toldOfAll && die->hasFocus()))
+                announce(die, QAccessible::NameChanged);
+        }
+        m_toldOfAll = false;
+    }
+
+    QList<QPointer<Die>> m_changed;
+    bool m_toldOfAll = false;
+};
 
 } // namespace
 
@@ -117,6 +184,12 @@ void AccessibleElements::attach(TForm1 *form)
         watch(form->die(definition));
     watch(form->fcShapeBtn1);
     watch(form->fcShapeBtn2);
+    AccessibleWindow::describeOnce(form);
+    // A menu closed by key says where the focus went back to.
+    QObject::connect(static_cast<PopupMenu *>(form->PopupMenu1), &PopupMenu::dismissedByKey, form, [form](QWidget *to) {
+        if (to != form)
+            announce(to, QAccessible::Focus);
+    });
     narrate(form);
 }
 
@@ -140,9 +213,13 @@ void AccessibleElements::watch(Die *die)
             announce(die, QAccessible::NameChanged);
     });
     // The colour follows the lock, so its change is the lock's.
-    QObject::connect(die, &Die::colorChanged, die, [die] {
-        announceState(die, [](QAccessible::State &s) { s.checked = true; });
-        announce(die, QAccessible::NameChanged);
+    auto *form = qobject_cast<TForm1 *>(die->window());
+    LockTeller *teller = form ? LockTeller::of(form) : nullptr;
+    QObject::connect(die, &Die::colorChanged, die, [die, teller] {
+        if (teller)
+            teller->changed(die);
+        else
+            announce(die, QAccessible::NameChanged);
     });
 }
 
@@ -164,7 +241,11 @@ void AccessibleElements::narrate(TForm1 *form)
     auto *line = new Announcer(form);
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
         Die *die = form->die(definition);
-        QObject::connect(die, &Die::clicked, line, [line, die] { tell(line, lockNews(die)); });
+        // The focused die's own name change tells it.
+        QObject::connect(die, &Die::clicked, line, [line, die] {
+            if (!die->hasFocus())
+                tell(line, lockNews(die));
+        });
         QObject::connect(die, &Die::rollingChanged, line, [line, form](bool rolling) {
             if (!rolling)
                 tellFacesOnceStill(line, form);
@@ -172,6 +253,8 @@ void AccessibleElements::narrate(TForm1 *form)
     }
     // With every die locked nothing rolls, and the faces are told as ROLL comes up.
     QObject::connect(form->fcShapeBtn1, &ShapedButton::mouseUp, line, [line, form] { tellFacesOnceStill(line, form); });
-    QObject::connect(form->fcShapeBtn2, &ShapedButton::clicked, line,
-                     [line] { tell(line, QStringLiteral("All dice unlocked")); });
+    QObject::connect(form->fcShapeBtn2, &ShapedButton::clicked, line, [line, form] {
+        LockTeller::of(form)->toldOfAll();
+        tell(line, QStringLiteral("All dice unlocked"));
+    });
 }

@@ -15,7 +15,7 @@ Die::Die(QWidget *parent)
 {
     DiceRandom::seedFromClock();
     setFixedSize(Side, Side);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
     // Every pixel is painted from an opaque pixmap, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

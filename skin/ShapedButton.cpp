@@ -20,8 +20,8 @@ ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
     , m_caption(caption)
     , m_hold(new Hold(this))
 {
-    // Tab reaches it; a click never takes the focus.
-    setFocusPolicy(Qt::TabFocus);
+    // Tab and a click give it the focus.
+    setFocusPolicy(Qt::StrongFocus);
     // Whoever began the hold, a button here or a key anywhere in the window.
     connect(m_hold, &Hold::began, this, &ShapedButton::mouseDown);
     connect(m_hold, &Hold::ended, this, [this](Hold::End how) {
@@ -170,11 +170,11 @@ void ShapedButton::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
-// Through the hold, so a click while a button holds ROLL leaves that hold alone.
+// A short hold of its own, so a click while a button or Space holds ROLL leaves that hold alone.
 void ShapedButton::click()
 {
-    m_hold->press(Hold::Key);
-    m_hold->release(Hold::Key);
+    m_hold->press(Hold::Click);
+    m_hold->release(Hold::Click);
     emit clicked();
 }
 
