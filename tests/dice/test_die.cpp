@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(doubled.count(), 1);
     }
 
-    void handPointerAndNoFocusByClick()
+    void handPointerAndFocusByClick()
     {
         Die die;
         // The hand comes from the desktop's cursor theme, read only once the pointer is over a die.
@@ -145,8 +145,8 @@ private slots:
         QEnterEvent enter(QPointF(30, 30), QPointF(30, 30), QPointF(30, 30));
         QCoreApplication::sendEvent(&die, &enter);
         QCOMPARE(die.cursor().shape(), Qt::PointingHandCursor);
-        // Tab reaches it; a click never gives it the focus.
-        QCOMPARE(die.focusPolicy(), Qt::TabFocus);
+        // Tab and a click give it the focus.
+        QCOMPARE(die.focusPolicy(), Qt::StrongFocus);
     }
 };
 

@@ -5,11 +5,11 @@
 
 #include "dice/DiceRandom.h"
 #include "dice/Die.h"
-#include "ui/Form1Definition.h"
-#include "ui/HelpBox.h"
 #include "skin/ImageForm.h"
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
+#include "ui/Form1Definition.h"
+#include "ui/HelpBox.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -85,6 +85,8 @@ private:
             if (names.contains(die->objectName()))
                 QTest::mouseClick(die, Qt::LeftButton, {}, QPoint(33, 33));
         }
+        // The clicks took the focus; each case starts from none.
+        m_form->setFocus(Qt::OtherFocusReason);
     }
     bool stillAll() const
     {
@@ -420,22 +422,45 @@ private slots:
         QVERIFY(shown);
     }
 
-    // A mouse user never sees focus: a click takes none and the window stays pixel for pixel as it was.
-    void clickTakesNoFocusAndDrawsNoMark()
+    // A mouse user never sees focus: a click takes it, the disc's leaves it,
+    // and the window stays pixel for pixel as it was.
+    void clickMovesTheFocusAndDrawsNoMark()
     {
         const QImage start = picture();
         const QImage startBesideDice = picture(false);
         QTest::mouseClick(m_form->RxDice2, Qt::LeftButton, {}, QPoint(33, 33));
+        QCOMPARE(focused(), m_form->RxDice2);
         QTest::mouseClick(m_form->RxDice2, Qt::LeftButton, {}, QPoint(33, 33));
         QTest::mouseClick(m_form->fcShapeBtn2, Qt::LeftButton, {}, QPoint(40, 15));
+        QCOMPARE(focused(), m_form->fcShapeBtn2);
         QTest::mouseClick(m_form->fcImageForm1, Qt::LeftButton, {}, WindowLayout::OpenDisc);
+        QCOMPARE(focused(), m_form->fcShapeBtn2);
         QTest::mouseClick(m_form->Image1, Qt::LeftButton, {}, QPoint(70, 70));
-        QCOMPARE(focused(), m_form);
+        QCOMPARE(focused(), m_form->Image1);
         QCOMPARE(changed(picture(), start), QRect());
         QTest::mouseClick(roll(), Qt::LeftButton, {}, QPoint(40, 15));
         m_fixture.clock().advance(1000);
-        QCOMPARE(focused(), m_form);
+        QCOMPARE(focused(), roll());
         QCOMPARE(changed(picture(false), startBesideDice), QRect());
+    }
+
+    // After Tab to one die and a click on another, the keys act on the one
+    // clicked, and the next key rings it.
+    void keysFollowTheClick()
+    {
+        tabs(1);
+        Die *clicked = m_form->diceOnScreen()[3];
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(33, 33));
+        QCoreApplication::processEvents();
+        QCOMPARE(clicked->tag(), WindowLayout::Locked);
+        const QImage afterClick = picture();
+        const QRect around = QRect(clicked->mapTo(m_form, QPoint(0, 0)), clicked->size()).adjusted(-6, -6, 6, 6);
+        tap(Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicked->tag(), WindowLayout::Unlocked);
+        QCOMPARE(locked(), QStringList());
+        const QRect ring = changed(picture(), afterClick);
+        QVERIFY2(!ring.isEmpty() && around.contains(ring), "the key rings the clicked die");
     }
 
     // After Tab, only the focused element's surroundings change: its ring.

@@ -85,6 +85,27 @@ private slots:
         m_x = nullptr;
     }
 
+    // With no window manager the window never becomes active; the keys reach
+    // it under the pointer all the same, and Tab shows where the focus went.
+    void tabRingsTheFocusWithNoWindowManager()
+    {
+        const QRect frame = m_x->geometry();
+        const QRect firstDie(DiePlaces[0], QSize(DieSide, DieSide));
+        // Over the rightmost die, which shows no balloon.
+        const QPoint over = std::end(DiePlaces)[-1] + QPoint(DieSide / 2, DieSide / 2);
+        m_display.moveTo(frame.topLeft() + over);
+        programHandledAll();
+        const QRect around = firstDie.adjusted(-8, -8, 8, 8);
+        const QImage before = XClient::grabScreen().copy(around.translated(frame.topLeft()));
+        m_display.key("Tab");
+        programHandledAll();
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return XClient::grabScreen().copy(around.translated(frame.topLeft())) != before; }, 5000),
+                 "a ring shows around the first die");
+        // The key reached the window, which no window manager made active.
+        QVERIFY(m_display.inputFocus() != m_x->window().toULong());
+    }
+
     void roundWindowCentredOnTheDesktop()
     {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
