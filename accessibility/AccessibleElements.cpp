@@ -18,9 +18,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPointer>
-
-#include <utility>
 
 namespace {
 
@@ -96,51 +93,6 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
     tell(line, news + QStringLiteral(" Total ") + QString::number(total));
 }
 
-// A lock is told once. Orca reads out the name change of the element it has
-// the focus on and of no other: a focused die's own new name tells its lock,
-// and the news tells the rest. The dice's name changes wait a turn of the
-// loop, so the click's news is known first.
-class LockTeller : public QObject
-{
-public:
-    explicit LockTeller(QObject *parent)
-        : QObject(parent)
-    {
-        setObjectName(QStringLiteral("LockTeller"));
-    }
-
-    // The window's one, found by its name: it has no meta-object of its own to be cast by.
-    static LockTeller *of(TForm1 *form)
-    {
-        auto *teller = form->findChild<QObject *>(QStringLiteral("LockTeller"), Qt::FindDirectChildrenOnly);
-        return teller ? static_cast<LockTeller *>(teller) : new LockTeller(form);
-    }
-
-    void changed(Die *die)
-    {
-        if (!m_changed.contains(die))
-            m_changed << die;
-        if (m_changed.size() == 1)
-            QMetaObject::invokeMethod(
-                this, [this] { flush(); }, Qt::QueuedConnection);
-    }
-    // The news has told of every die's lock at once, the focused one's too.
-    void toldOfAll() { m_toldOfAll = true; }
-
-private:
-    void flush()
-    {
-        for (Die *die : std::exchange(m_changed, {})) {
-            if (die && !(m_toldOfAll && die->hasFocus()))
-                announce(die, QAccessible::NameChanged);
-        }
-        m_toldOfAll = false;
-    }
-
-    QList<QPointer<Die>> m_changed;
-    bool m_toldOfAll = false;
-};
-
 } // namespace
 
 void AccessibleElements::setListener(Listener listener)
@@ -212,15 +164,9 @@ void AccessibleElements::watch(Die *die)
         if (!die->hasTicker())
             announce(die, QAccessible::NameChanged);
     });
-    // The colour follows the lock, so its change is the lock's.
-    auto *form = qobject_cast<TForm1 *>(die->window());
-    LockTeller *teller = form ? LockTeller::of(form) : nullptr;
-    QObject::connect(die, &Die::colorChanged, die, [die, teller] {
-        if (teller)
-            teller->changed(die);
-        else
-            announce(die, QAccessible::NameChanged);
-    });
+    // The colour follows the lock, so its change is the lock's. No checked
+    // state changes with it: the news tells the lock, once.
+    QObject::connect(die, &Die::colorChanged, die, [die] { announce(die, QAccessible::NameChanged); });
 }
 
 void AccessibleElements::watch(ShapedButton *button)
@@ -241,11 +187,8 @@ void AccessibleElements::narrate(TForm1 *form)
     auto *line = new Announcer(form);
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
         Die *die = form->die(definition);
-        // The focused die's own name change tells it.
-        QObject::connect(die, &Die::clicked, line, [line, die] {
-            if (!die->hasFocus())
-                tell(line, lockNews(die));
-        });
+        // Also for the focused die: Orca 43 reads out no name change Qt 6.4 sends.
+        QObject::connect(die, &Die::clicked, line, [line, die] { tell(line, lockNews(die)); });
         QObject::connect(die, &Die::rollingChanged, line, [line, form](bool rolling) {
             if (!rolling)
                 tellFacesOnceStill(line, form);
@@ -253,8 +196,6 @@ void AccessibleElements::narrate(TForm1 *form)
     }
     // With every die locked nothing rolls, and the faces are told as ROLL comes up.
     QObject::connect(form->fcShapeBtn1, &ShapedButton::mouseUp, line, [line, form] { tellFacesOnceStill(line, form); });
-    QObject::connect(form->fcShapeBtn2, &ShapedButton::clicked, line, [line, form] {
-        LockTeller::of(form)->toldOfAll();
-        tell(line, QStringLiteral("All dice unlocked"));
-    });
+    QObject::connect(form->fcShapeBtn2, &ShapedButton::clicked, line,
+                     [line] { tell(line, QStringLiteral("All dice unlocked")); });
 }

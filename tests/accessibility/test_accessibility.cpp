@@ -203,34 +203,26 @@ private slots:
         QTest::mouseClick(die, Qt::LeftButton);
         QVERIFY(!iface->state().checkable);
         QVERIFY(!iface->state().checked);
-        QCoreApplication::processEvents();
         QCOMPARE(heard(die, QAccessible::StateChanged), 0);
-        QCOMPARE(heard(die, QAccessible::NameChanged), 1);
     }
 
-    // Orca reads out the focused element's name change and no other's: the
-    // focused die's lock is told by its name, any other by the news, once.
+    // By key, focused or not: the news tells it, once, and no die's state changes.
     void eachLockIsToldOnce_data()
     {
         QTest::addColumn<int>("tabs"); // to the focus: 0 none, 2 the second die, 6 ROLL
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("news");
-        QTest::addColumn<QStringList>("renamedWithFocus"); // dice whose name change Orca reads out
-        QTest::newRow("Space on the focused die: its name, no news")
-            << 2 << int(Qt::Key_Space) << QStringList{} << QStringList{"RxDice2"};
-        QTest::newRow("2 with the second die focused: its name, no news")
-            << 2 << int(Qt::Key_2) << QStringList{} << QStringList{"RxDice2"};
-        QTest::newRow("3 with ROLL focused: the news")
-            << 6 << int(Qt::Key_3) << QStringList{"Die 3, three, locked"} << QStringList{};
-        QTest::newRow("C with the locked second die focused: the news, not its name")
-            << 2 << int(Qt::Key_C) << QStringList{"All dice unlocked"} << QStringList{};
+        QTest::newRow("Space on the focused die") << 2 << int(Qt::Key_Space) << QStringList{"Die 2, two, locked"};
+        QTest::newRow("2 with the second die focused") << 2 << int(Qt::Key_2) << QStringList{"Die 2, two, locked"};
+        QTest::newRow("3 with ROLL focused") << 6 << int(Qt::Key_3) << QStringList{"Die 3, three, locked"};
+        QTest::newRow("C with the locked second die focused")
+            << 2 << int(Qt::Key_C) << QStringList{"All dice unlocked"};
     }
     void eachLockIsToldOnce()
     {
         QFETCH(int, tabs);
         QFETCH(int, key);
         QFETCH(QStringList, news);
-        QFETCH(QStringList, renamedWithFocus);
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -245,13 +237,8 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCoreApplication::processEvents();
         QCOMPARE(g_news, news);
-        QStringList renamed;
-        for (const Heard &h : g_heard) {
-            auto *die = qobject_cast<Die *>(h.object);
-            if (die && die->hasFocus() && h.type == QAccessible::NameChanged)
-                renamed << die->objectName();
-        }
-        QCOMPARE(renamed, renamedWithFocus);
+        for (Die *die : m_form->dice())
+            QCOMPARE(heard(die, QAccessible::StateChanged), 0);
     }
 
     // Orca reads a window's description each time it becomes active: the keys
