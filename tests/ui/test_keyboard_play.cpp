@@ -17,11 +17,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 Q_DECLARE_METATYPE(Qt::Key)
@@ -461,6 +464,59 @@ private slots:
         QCOMPARE(locked(), QStringList());
         const QRect ring = changed(picture(), afterClick);
         QVERIFY2(!ring.isEmpty() && around.contains(ring), "the key rings the clicked die");
+    }
+
+    // The logo's ring beside its silver rim: at least 2 px wide all round, at
+    // least 3:1 against the rim's silver and against the black it lies on.
+    void logoRingStandsOutFromItsRim()
+    {
+        const QImage start = picture();
+        tabs(7);
+        QCOMPARE(focused(), m_form->Image1);
+        const QImage ringed = picture();
+        const QPointF centre = QRectF(m_form->Image1->geometry()).translated(m_form->fcImageForm1->pos()).center();
+        const auto luminance = [](QRgb c) {
+            const auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        const auto contrast = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
+        const auto along = [&](int degrees, double r) {
+            const double angle = qDegreesToRadians(double(degrees));
+            return (centre + QPointF(std::cos(angle), std::sin(angle)) * r).toPoint();
+        };
+        // The rim ends about 72 px out; the ring follows it 3 px further.
+        double silver = 0;
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            for (double r = 60; r <= 72; r += 0.5)
+                silver = std::max(silver, luminance(start.pixel(along(degrees, r))));
+        }
+        QVERIFY2(silver > 0.5, "the rim's silver is found");
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+            QSet<QPair<int, int>> line;
+            double lineLuminance = 0;
+            for (double r = 72; r <= 79; r += 0.25) {
+                const QPoint p = along(degrees, r);
+                const QRgb now = ringed.pixel(p);
+                // The line's own pixels, a strong blue where the picture was dark.
+                if (now != start.pixel(p) && qBlue(now) > 200 && qRed(now) < 120) {
+                    line.insert({p.x(), p.y()});
+                    lineLuminance = std::max(lineLuminance, luminance(now));
+                }
+            }
+            QVERIFY2(line.size() >= 2,
+                     qPrintable(QString("at %1 degrees the ring is %2 px wide").arg(degrees).arg(line.size())));
+            QVERIFY2(contrast(lineLuminance, silver) >= 3,
+                     qPrintable(QString("at %1 degrees the ring stands out from the silver by %2:1")
+                                    .arg(degrees)
+                                    .arg(contrast(lineLuminance, silver), 0, 'f', 2)));
+            QVERIFY2(contrast(lineLuminance, 0) >= 3,
+                     qPrintable(QString("at %1 degrees the ring stands out from the black by %2:1")
+                                    .arg(degrees)
+                                    .arg(contrast(lineLuminance, 0), 0, 'f', 2)));
+        }
     }
 
     // After Tab, only the focused element's surroundings change: its ring.
