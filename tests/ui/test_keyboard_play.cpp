@@ -467,13 +467,16 @@ private slots:
     }
 
     // The logo's ring beside its silver rim: at least 2 px wide all round, at
-    // least 3:1 against the rim's silver and against the black it lies on.
+    // least 3:1 against the rim's silver and against the black it lies on; at
+    // two device pixels per pixel, as wide in device pixels twice over, so as
+    // sharp as the picture.
     void logoRingStandsOutFromItsRim()
     {
         const QImage start = picture();
         tabs(7);
         QCOMPARE(focused(), m_form->Image1);
         const QImage ringed = picture();
+        const qreal ratio = ringed.devicePixelRatio();
         const QPointF centre = QRectF(m_form->Image1->geometry()).translated(m_form->fcImageForm1->pos()).center();
         const auto luminance = [](QRgb c) {
             const auto channel = [](int v) {
@@ -485,7 +488,7 @@ private slots:
         const auto contrast = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
         const auto along = [&](int degrees, double r) {
             const double angle = qDegreesToRadians(double(degrees));
-            return (centre + QPointF(std::cos(angle), std::sin(angle)) * r).toPoint();
+            return ((centre + QPointF(std::cos(angle), std::sin(angle)) * r) * ratio).toPoint();
         };
         // The rim ends about 72 px out; the ring follows it 3 px further.
         double silver = 0;
@@ -497,7 +500,7 @@ private slots:
         for (int degrees = 0; degrees < 360; degrees += 10) {
             QSet<QPair<int, int>> line;
             double lineLuminance = 0;
-            for (double r = 72; r <= 79; r += 0.25) {
+            for (double r = 72; r <= 79; r += 0.25 / ratio) {
                 const QPoint p = along(degrees, r);
                 const QRgb now = ringed.pixel(p);
                 // The line's own pixels, a strong blue where the picture was dark.
@@ -506,8 +509,9 @@ private slots:
                     lineLuminance = std::max(lineLuminance, luminance(now));
                 }
             }
-            QVERIFY2(line.size() >= 2,
-                     qPrintable(QString("at %1 degrees the ring is %2 px wide").arg(degrees).arg(line.size())));
+            QVERIFY2(
+                line.size() >= 2 * ratio,
+                qPrintable(QString("at %1 degrees the ring is %2 device pixels wide").arg(degrees).arg(line.size())));
             QVERIFY2(contrast(lineLuminance, silver) >= 3,
                      qPrintable(QString("at %1 degrees the ring stands out from the silver by %2:1")
                                     .arg(degrees)
