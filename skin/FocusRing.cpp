@@ -44,9 +44,13 @@ public:
             now = nullptr;
         if (now == m_ringed)
             return;
+        // The element too: the logo paints its part of the ring itself, and
+        // with no focus event (an inactive window) nothing else repaints it.
         for (QWidget *element : {m_ringed.data(), now}) {
-            if (element && element->parentWidget())
+            if (element && element->parentWidget()) {
                 element->parentWidget()->update(FocusRing::area(element));
+                element->update();
+            }
         }
         m_ringed = now;
     }
