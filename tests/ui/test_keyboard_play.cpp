@@ -10,6 +10,7 @@
 #include "skin/ShapedButton.h"
 #include "ui/Form1Definition.h"
 #include "ui/HelpBox.h"
+#include "ui/PopupMenu.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -408,9 +409,58 @@ private slots:
         QTRY_VERIFY(m_form->PopupMenu1->isVisible());
         QWidget *element = m_form->findChild<QWidget *>(at);
         QCOMPARE(m_form->PopupMenu1->pos(), element->mapToGlobal(element->rect().center()));
+        // Opened by key, at its first entry, as a desktop menu is.
+        QCOMPARE(m_form->PopupMenu1->activeAction(), m_form->Help2);
+        QWidget *focusBefore = focused() == m_form->PopupMenu1 ? m_form->focusWidget() : focused();
+        QSignalSpy dismissed(static_cast<PopupMenu *>(m_form->PopupMenu1), &PopupMenu::dismissedByKey);
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Down);
+        QCOMPARE(m_form->PopupMenu1->activeAction(), m_form->Exit3);
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Up);
+        QCOMPARE(m_form->PopupMenu1->activeAction(), m_form->Help2);
         QTest::keyClick(m_form->PopupMenu1, Qt::Key_Escape);
         QTRY_VERIFY(!m_form->PopupMenu1->isVisible());
         QVERIFY(m_form->isVisible());
+        // The focus is back where it was, and that is told once.
+        QTRY_COMPARE(dismissed.size(), 1);
+        QCOMPARE(dismissed.first().first().value<QWidget *>(), focusBefore);
+        QCOMPARE(m_form->focusWidget(), focusBefore);
+    }
+
+    // A right click opens the menu as it always did: nothing highlighted, and
+    // closed, it tells of no focus given back.
+    void menuByMouseHighlightsNothing()
+    {
+        QSignalSpy dismissed(static_cast<PopupMenu *>(m_form->PopupMenu1), &PopupMenu::dismissedByKey);
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, WindowLayout::OpenDisc);
+        QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        QCOMPARE(m_form->PopupMenu1->activeAction(), nullptr);
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->PopupMenu1->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(dismissed.size(), 0);
+    }
+
+    // Return on the entry the keys reached chooses it; Ctrl+Q quits from anywhere in the window.
+    void menuEntryAndCtrlQQuit_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Shift+F10, Down, Return") << true;
+        QTest::newRow("Ctrl+Q on a die") << false;
+    }
+    void menuEntryAndCtrlQQuit()
+    {
+        QFETCH(bool, byMenu);
+        QSignalSpy closed(m_form, &TForm1::closed);
+        tabs(2);
+        if (byMenu) {
+            tap(Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+            QTest::keyClick(m_form->PopupMenu1, Qt::Key_Down);
+            QTest::keyClick(m_form->PopupMenu1, Qt::Key_Return);
+        } else {
+            tap(Qt::Key_Q, Qt::ControlModifier);
+        }
+        QTRY_COMPARE(closed.size(), 1);
     }
 
     void f1OpensHelpAndEscapeClosesIt()
