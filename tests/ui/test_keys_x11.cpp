@@ -294,7 +294,7 @@ private slots:
         QVERIFY(handled());
         clickOn(dieRect(3).center());
         QVERIFY(handled());
-        QVERIFY2(lockedOnScreen(3), "the click locks die 4");
+        QVERIFY2(QTest::qWaitFor([&] { return lockedOnScreen(3); }, 3000), "the click locks die 4");
         press(QStringLiteral("space"));
         QVERIFY(handled());
         QVERIFY2(QTest::qWaitFor([&] { return !lockedOnScreen(3); }, 3000), "Space unlocks die 4, which was clicked");
