@@ -20,8 +20,8 @@ ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
     , m_caption(caption)
     , m_hold(new Hold(this))
 {
-    // Tab and a click give it the focus.
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab gives it the focus, and so does a click once it is done.
+    setFocusPolicy(Qt::TabFocus);
     // Whoever began the hold, a button here or a key anywhere in the window.
     connect(m_hold, &Hold::began, this, &ShapedButton::mouseDown);
     connect(m_hold, &Hold::ended, this, [this](Hold::End how) {
@@ -131,8 +131,11 @@ void ShapedButton::mouseReleaseEvent(QMouseEvent *event)
 {
     // The hold has let go of the button already, on the release's way here.
     if (event->button() == Qt::LeftButton && std::exchange(m_leftArmed, false)
-        && shape().contains(event->position().toPoint()))
+        && shape().contains(event->position().toPoint())) {
         emit clicked();
+        // Only now, so a screen reader reads it as the click left it.
+        setFocus(Qt::MouseFocusReason);
+    }
 }
 
 void ShapedButton::keyPressEvent(QKeyEvent *event)

@@ -150,7 +150,7 @@ void TForm1::createElements()
 
 void TForm1::setUpKeyboard()
 {
-    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->setFocusPolicy(Qt::TabFocus);
     // Screen order: the dice left to right, ROLL, the logo, CLEAR.
     QList<QWidget *> order;
     for (Die *die : diceOnScreen())

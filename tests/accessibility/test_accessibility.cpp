@@ -241,6 +241,21 @@ private slots:
             QCOMPARE(heard(die, QAccessible::StateChanged), 0);
     }
 
+    // A click gives the die the focus once the lock is done, so a reader that
+    // reads it there reads it locked; the lock is news, once, as any click's.
+    void clickGivesTheFocusOnceItsLockIsDone()
+    {
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        Die *die = m_form->RxDice2;
+        QTest::mouseClick(die, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(die->hasFocus());
+        QCOMPARE(of(die)->text(QAccessible::Name), QStringLiteral("Die 2, two, locked"));
+        QCOMPARE(g_news, QStringList{"Die 2, two, locked"});
+    }
+
     // Orca reads a window's description each time it becomes active: the keys
     // are told as the program starts, not again after each box.
     void windowTellsItsKeysUntilItFirstGivesTheKeyboardAway()
@@ -283,6 +298,7 @@ private slots:
         // Orca reads a notification out as it shows, wherever its focus is, and
         // leaves out the word "notification" when a status bar holds it.
         QTest::mouseClick(m_form->RxDice1, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(g_news.size(), 1);
         QObject *note = nullptr;
         for (const Heard &h : g_heard) {
@@ -316,8 +332,10 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, news);
         // In a window that is not active, so no click gives the focus and each is told as news.
-        for (const QString &name : clicks)
+        for (const QString &name : clicks) {
             QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(g_news, news);
     }
 
@@ -335,6 +353,7 @@ private slots:
         QFETCH(QStringList, locked);
         for (const QString &name : locked)
             QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
         g_news.clear();
         QTest::mousePress(m_form->fcShapeBtn1, Qt::LeftButton);
         m_fixture.clock().advance(1000);

@@ -145,8 +145,8 @@ private slots:
         QEnterEvent enter(QPointF(30, 30), QPointF(30, 30), QPointF(30, 30));
         QCoreApplication::sendEvent(&die, &enter);
         QCOMPARE(die.cursor().shape(), Qt::PointingHandCursor);
-        // Tab and a click give it the focus.
-        QCOMPARE(die.focusPolicy(), Qt::StrongFocus);
+        // Tab gives it the focus, and a click once it is done, not at its press.
+        QCOMPARE(die.focusPolicy(), Qt::TabFocus);
     }
 };
 
