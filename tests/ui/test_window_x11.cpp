@@ -106,8 +106,12 @@ private slots:
         programHandledAll();
         const QRect watched = changes.translated(frame.topLeft());
         const QImage before = XClient::grabScreen().copy(watched);
-        for (int i = 0; i < tabs; ++i)
+        // Paced as a person's taps: Qt takes a press within 10 ms of the same
+        // key's release for the server's auto-repeat.
+        for (int i = 0; i < tabs; ++i) {
+            QTest::qWait(40);
             m_display.key("Tab");
+        }
         programHandledAll();
         QVERIFY2(QTest::qWaitFor([&] { return XClient::grabScreen().copy(watched) != before; }, 5000),
                  "a ring shows around the focused element");
