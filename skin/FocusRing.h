@@ -10,10 +10,11 @@ class QPixmap;
 class QWidget;
 
 // The keyboard's focus mark: a soft blue-white ring around the element that
-// has the focus, shown from a key press in the window to its next mouse
-// press, as desktops do; a mouse user never sees one. It lies on the disc
-// around the element; around the logo's round emblem, which nearly fills its
-// picture, partly on the picture, which paints that part itself.
+// has the focus (beside the logo's metal rim a wider, saturated blue), shown
+// from a key press in the window to its next mouse press, as desktops do; a
+// mouse user never sees one. It lies on the disc around the element; around
+// the logo's round emblem, which nearly fills its picture, partly on the
+// picture, which paints that part itself.
 class FocusRing
 {
 public:

@@ -15,7 +15,8 @@ class PopupMenu : public QMenu
 public:
     explicit PopupMenu(QWidget *parent = nullptr);
 
-    // Opens at, its first entry active; from shows the menu's entries' keys.
+    // Opens at the point, its first entry active; from is where the focus
+    // goes back should it close with nothing chosen.
     void popUpByKey(QPoint at, QWidget *from);
 
 signals:
