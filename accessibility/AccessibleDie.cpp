@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 AccessibleDie::AccessibleDie(Die *die)
-    : QAccessibleWidget(die, QAccessible::CheckBox)
+    : QAccessibleWidget(die, QAccessible::Button)
 {
 }
 
@@ -35,18 +35,21 @@ QString AccessibleDie::placeAndFace(const Die *die)
              die->hasTicker() ? QCoreApplication::translate("AccessibleDie", "rolling") : faceWord(die->value()));
 }
 
+QString AccessibleDie::lockWords(const Die *die)
+{
+    return die->tag() == WindowLayout::Locked ? QCoreApplication::translate("AccessibleDie", ", locked")
+                                              : QCoreApplication::translate("AccessibleDie", ", not locked");
+}
+
 QString AccessibleDie::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: {
         // Where it is, what it shows and its lock, as a reader landing on it
         // hears it; "rolling" says enough of a die that is not locked.
-        QString name = placeAndFace(die());
-        if (die()->tag() == WindowLayout::Locked)
-            name += QCoreApplication::translate("AccessibleDie", ", locked");
-        else if (!die()->hasTicker())
-            name += QCoreApplication::translate("AccessibleDie", ", not locked");
-        return name;
+        if (die()->tag() != WindowLayout::Locked && die()->hasTicker())
+            return placeAndFace(die());
+        return placeAndFace(die()) + lockWords(die());
     }
     case QAccessible::Description:
         return KeyHelp::of(die());
@@ -55,17 +58,9 @@ QString AccessibleDie::text(QAccessible::Text t) const
     }
 }
 
-QAccessible::State AccessibleDie::state() const
-{
-    QAccessible::State s = QAccessibleWidget::state();
-    s.checkable = true;
-    s.checked = die()->tag() == WindowLayout::Locked;
-    return s;
-}
-
 QStringList AccessibleDie::actionNames() const
 {
-    return {toggleAction()};
+    return {pressAction(), toggleAction()};
 }
 
 void AccessibleDie::doAction(const QString &actionName)

@@ -13,6 +13,7 @@
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
 #include "ui/Form1Definition.h"
+#include "ui/PopupMenu.h"
 #include "ui/TForm1.h"
 
 #include <QAccessible>
@@ -58,24 +59,48 @@ void tell(Announcer *line, const QString &news)
 
 QString lockNews(const Die *die)
 {
-    return AccessibleDie::placeAndFace(die)
-           + (die->tag() == WindowLayout::Locked ? QCoreApplication::translate("AccessibleElements", ", locked")
-                                                 : QCoreApplication::translate("AccessibleElements", ", unlocked"));
+    return AccessibleDie::placeAndFace(die) + AccessibleDie::lockWords(die);
 }
 
-// The faces left to right, once no die tumbles or settles any more.
+// "2", "2 and 5", "1, 2 and 5".
+QString placesSaid(const QStringList &places)
+{
+    if (places.size() < 2)
+        return places.join(QString());
+    //: The last two of a list of places: "2 and 5".
+    return QCoreApplication::translate("AccessibleElements", "%1 and %2")
+        .arg(places.first(places.size() - 1).join(QCoreApplication::translate("AccessibleElements", ", ")),
+             places.last());
+}
+
+// The faces left to right, the places of the locked dice and the total, once
+// no die tumbles or settles any more: what a glance at the dice would add up.
 void tellFacesOnceStill(Announcer *line, const TForm1 *form)
 {
     QStringList faces;
+    QStringList locked;
+    int total = 0;
+    int place = 0;
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
         const Die *die = form->die(definition);
+        ++place;
         if (die->hasTicker())
             return;
         faces << AccessibleDie::faceWord(die->value());
+        if (die->tag() == WindowLayout::Locked)
+            locked << QString::number(place);
+        total += die->value();
     }
-    //: %1 is the five faces, each after the last's comma.
-    tell(line, QCoreApplication::translate("AccessibleElements", "Dice: %1")
-                   .arg(faces.join(QCoreApplication::translate("AccessibleElements", ", "))));
+    //: %1 is the faces left to right, each after the last's comma; %2 the total.
+    const QString said = faces.join(QCoreApplication::translate("AccessibleElements", ", "));
+    if (locked.isEmpty()) {
+        tell(line, QCoreApplication::translate("AccessibleElements", "Dice: %1. Total %2").arg(said).arg(total));
+        return;
+    }
+    //: %2 is the places of the locked dice, counted from the left: "2", "2 and 5", "1, 2 and 5".
+    tell(line, QCoreApplication::translate("AccessibleElements", "Dice: %1. Locked: %2. Total %3")
+                   .arg(said, placesSaid(locked))
+                   .arg(total));
 }
 
 } // namespace
@@ -121,6 +146,12 @@ void AccessibleElements::attach(TForm1 *form)
         watch(form->die(definition));
     watch(form->fcShapeBtn1);
     watch(form->fcShapeBtn2);
+    AccessibleWindow::describeOnce(form);
+    // A menu closed by key says where the focus went back to.
+    QObject::connect(static_cast<PopupMenu *>(form->PopupMenu1), &PopupMenu::dismissedByKey, form, [form](QWidget *to) {
+        if (to != form)
+            announce(to, QAccessible::Focus);
+    });
     narrate(form);
 }
 
@@ -146,11 +177,9 @@ void AccessibleElements::watch(Die *die)
         if (!die->hasTicker())
             announce(die, QAccessible::NameChanged);
     });
-    // The colour follows the lock, so its change is the lock's.
-    QObject::connect(die, &Die::colorChanged, die, [die] {
-        announceState(die, [](QAccessible::State &s) { s.checked = true; });
-        announce(die, QAccessible::NameChanged);
-    });
+    // The colour follows the lock, so its change is the lock's. No checked
+    // state changes with it: the news tells the lock, once.
+    QObject::connect(die, &Die::colorChanged, die, [die] { announce(die, QAccessible::NameChanged); });
 }
 
 void AccessibleElements::watch(ShapedButton *button)
@@ -171,6 +200,10 @@ void AccessibleElements::narrate(TForm1 *form)
     auto *line = new Announcer(form);
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
         Die *die = form->die(definition);
+        // Also for the focused die: Orca 43 reads out no name change Qt 6.4
+        // sends. And for a click that brings the focus: Orca takes the
+        // element under a press for its own focus, silently, and then reads
+        // nothing when the focus comes.
         QObject::connect(die, &Die::clicked, line, [line, die] { tell(line, lockNews(die)); });
         QObject::connect(die, &Die::rollingChanged, line, [line, form](bool rolling) {
             if (!rolling)

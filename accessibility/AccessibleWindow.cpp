@@ -3,6 +3,16 @@
 #include "accessibility/KeyHelp.h"
 #include "ui/TForm1.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace {
+
+constexpr char KeysToldProperty[] = "tumbleboxKeysTold";
+constexpr char WasActiveProperty[] = "tumbleboxWasActive";
+
+} // namespace
+
 AccessibleWindow::AccessibleWindow(TForm1 *window)
     : QAccessibleWidget(window)
 {
@@ -10,5 +20,18 @@ AccessibleWindow::AccessibleWindow(TForm1 *window)
 
 QString AccessibleWindow::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Description ? KeyHelp::of(widget()) : QAccessibleWidget::text(t);
+    if (t != QAccessible::Description)
+        return QAccessibleWidget::text(t);
+    return widget()->property(KeysToldProperty).toBool() ? QString() : KeyHelp::of(widget());
+}
+
+void AccessibleWindow::describeOnce(TForm1 *window)
+{
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window, [window](QWindow *now) {
+        const bool active = now && now == window->windowHandle();
+        if (!active && window->property(WasActiveProperty).toBool())
+            window->setProperty(KeysToldProperty, true);
+        if (active)
+            window->setProperty(WasActiveProperty, true);
+    });
 }

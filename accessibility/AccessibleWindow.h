@@ -4,11 +4,17 @@
 
 class TForm1;
 
-// The main window as Qt presents it, described by the keys that work anywhere in it.
+// The main window as Qt presents it, described by the keys that work anywhere
+// in it. Orca reads the description each time the window becomes active, so
+// it is there until the window first gives the keyboard away (to the help box,
+// an error box, another program), and read once, as the program starts.
 class AccessibleWindow : public QAccessibleWidget
 {
 public:
     explicit AccessibleWindow(TForm1 *window);
 
     QString text(QAccessible::Text t) const override;
+
+    // Watches the window for its first loss of the keyboard.
+    static void describeOnce(TForm1 *window);
 };

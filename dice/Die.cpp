@@ -104,10 +104,13 @@ void Die::mousePressEvent(QMouseEvent *event)
 
 void Die::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_click.release(*event, rect()))
+    if (m_click.release(*event, rect())) {
         emit clicked();
-    else if (event->button() != Qt::LeftButton)
+        // Only now, so a screen reader reads the die as the click left it.
+        setFocus(Qt::MouseFocusReason);
+    } else if (event->button() != Qt::LeftButton) {
         event->ignore();
+    }
 }
 
 void Die::keyPressEvent(QKeyEvent *event)

@@ -13,8 +13,8 @@ class OneShotTimer;
 // The die control: a 66 x 66 square showing one face. While Rotate is on it
 // tumbles on a ticker of its own; the ticker exists only while the die rolls
 // or settles. Tag is free for the owner (the main window keeps the lock there).
-// Tab reaches it, a click never gives it the focus, and Space or Return on it
-// is a click.
+// Tab gives it the focus, and so does a click once it is done; Space or
+// Return on it is a click.
 class Die : public QWidget
 {
     Q_OBJECT

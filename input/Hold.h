@@ -32,6 +32,7 @@ public:
         MouseButtons = LeftButton | RightButton | MiddleButton,
         Key = 0x10,       // a key on the focused element: gone when the focus leaves it
         WindowKey = 0x20, // a key anywhere in the element's window
+        Click = 0x40,     // a click by key or by a screen reader: over at once, whoever else holds
     };
     Q_DECLARE_FLAGS(Holders, Holder)
     enum class End {

@@ -1,36 +1,118 @@
 #include "skin/FocusRing.h"
 
+#include "input/InputWatch.h"
+
 #include <QApplication>
 #include <QDataStream>
+#include <QEvent>
 #include <QHash>
 #include <QIODevice>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
 
 constexpr qreal GlowWidth = 4;
-constexpr qreal LineWidth = 1.5;
 constexpr QColor Glow{120, 170, 255, 110};
-constexpr QColor Line{225, 238, 255};
 constexpr char LineProperty[] = "tumbleboxFocusRing";
+constexpr char GroundProperty[] = "tumbleboxFocusRingGround";
+// Set on the window from a key press to the next mouse press there.
+constexpr char KeyboardProperty[] = "tumbleboxKeyboardInUse";
+
+FocusRing::Ground groundOf(const QWidget *element)
+{
+    return FocusRing::Ground(element->property(GroundProperty).toInt());
+}
+
+// The window's ringed element as it was last painted, so that a change of
+// focus or of the keyboard's use repaints the old ring and the new.
+class RingKeeper : public QObject
+{
+public:
+    explicit RingKeeper(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+    }
+
+    void refresh()
+    {
+        QWidget *now = m_window->focusWidget();
+        if (!FocusRing::shows(now))
+            now = nullptr;
+        if (now == m_ringed)
+            return;
+        // The element too: the logo paints its part of the ring itself, and
+        // with no focus event (an inactive window) nothing else repaints it.
+        for (QWidget *element : {m_ringed.data(), now}) {
+            if (element && element->parentWidget()) {
+                element->parentWidget()->update(FocusRing::area(element));
+                element->update();
+            }
+        }
+        m_ringed = now;
+    }
+
+    // After the event has had its way: a Tab has moved the focus by then.
+    void refreshSoon()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pending = false;
+                refresh();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QWidget *m_window;
+    QPointer<QWidget> m_ringed;
+    bool m_pending = false;
+};
 
 } // namespace
 
 void FocusRing::follow(QWidget *window)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, window, [window](QWidget *old, QWidget *now) {
-        for (QWidget *element : {old, now}) {
-            if (element && element->window() == window && element->parentWidget() && !path(element).isEmpty())
-                element->parentWidget()->update(area(element));
-        }
+    auto *keeper = new RingKeeper(window);
+    QObject::connect(qApp, &QApplication::focusChanged, keeper, [keeper] { keeper->refresh(); });
+    // Qt moves the focus in a window that is not active (no window manager
+    // made it so) without telling of it, and it marks only the active
+    // window's keyboard focus; so the keys and the mouse presses are watched here.
+    InputWatch::listen(keeper, [window, keeper](QObject *watched, QEvent *event) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            return false;
+        if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != window)
+            return false;
+        window->setProperty(KeyboardProperty, type == QEvent::KeyPress);
+        keeper->refreshSoon();
+        return false;
     });
 }
 
-void FocusRing::setLine(QWidget *element, const QPainterPath &line)
+void FocusRing::setLine(QWidget *element, const QPainterPath &line, Ground ground)
 {
     element->setProperty(LineProperty, QVariant::fromValue(line));
+    element->setProperty(GroundProperty, int(ground));
+}
+
+QColor FocusRing::lineColor(Ground ground)
+{
+    // Beside the logo's silver rim a saturated blue, darker than the rim's light
+    // and lighter than the disc's black.
+    return ground == Ground::Metal ? QColor(40, 140, 255) : QColor(225, 238, 255);
+}
+
+qreal FocusRing::lineWidth(Ground ground)
+{
+    return ground == Ground::Metal ? 2.5 : 1.5;
 }
 
 QPainterPath FocusRing::path(const QWidget *element)
@@ -40,20 +122,25 @@ QPainterPath FocusRing::path(const QWidget *element)
 
 QRect FocusRing::area(const QWidget *element)
 {
-    const qreal spread = GlowWidth / 2 + 1;
+    const qreal spread = qMax(GlowWidth, lineWidth(groundOf(element))) / 2 + 1;
     return path(element).boundingRect().adjusted(-spread, -spread, spread, spread).toAlignedRect();
 }
 
 bool FocusRing::shows(const QWidget *element)
 {
-    // Qt marks the window once its focus has moved by Tab, never by a click.
-    return element && element->hasFocus() && element->window()->testAttribute(Qt::WA_KeyboardFocusChange)
-           && !path(element).isEmpty();
+    if (!element || path(element).isEmpty())
+        return false;
+    const QWidget *window = element->window();
+    // The window's focus, also where no window manager ever made it active;
+    // none while another window of the program has the keyboard.
+    const QWindow *active = QGuiApplication::focusWindow();
+    return window->focusWidget() == element && (!active || window->isActiveWindow())
+           && window->property(KeyboardProperty).toBool();
 }
 
 void FocusRing::paint(QPainter &painter, const QWidget *on)
 {
-    const QWidget *element = QApplication::focusWidget();
+    const QWidget *element = on->window()->focusWidget();
     if (!element || (on != element && on != element->parentWidget()) || !shows(element))
         return;
     QPoint at = area(element).topLeft();
@@ -68,10 +155,11 @@ QPixmap FocusRing::pixmap(const QWidget *element, qreal ratio)
     static QHash<QByteArray, QPixmap> made;
     const QRect covers = area(element);
     const QPainterPath line = path(element).translated(-covers.topLeft());
+    const Ground ground = groundOf(element);
     QByteArray key;
     {
         QDataStream out(&key, QIODevice::WriteOnly);
-        out << line << ratio;
+        out << line << ratio << int(ground);
     }
     auto found = made.constFind(key);
     if (found != made.constEnd())
@@ -82,7 +170,7 @@ QPixmap FocusRing::pixmap(const QWidget *element, qreal ratio)
     QPainter painter(&ring);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.strokePath(line, QPen(Glow, GlowWidth));
-    painter.strokePath(line, QPen(Line, LineWidth));
+    painter.strokePath(line, QPen(lineColor(ground), lineWidth(ground)));
     painter.end();
     made.insert(key, ring);
     return ring;

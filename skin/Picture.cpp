@@ -59,8 +59,12 @@ void Picture::mousePressEvent(QMouseEvent *event)
 
 void Picture::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_click.release(*event, rect()))
+    if (m_click.release(*event, rect())) {
         emit clicked();
+        // Only now, so a screen reader reads it as the click left it.
+        if (focusPolicy() & Qt::TabFocus)
+            setFocus(Qt::MouseFocusReason);
+    }
 }
 
 void Picture::contextMenuEvent(QContextMenuEvent *event)

@@ -20,7 +20,7 @@ ShapedButton::ShapedButton(const QString &caption, QWidget *parent)
     , m_caption(caption)
     , m_hold(new Hold(this))
 {
-    // Tab reaches it; a click never takes the focus.
+    // Tab gives it the focus, and so does a click once it is done.
     setFocusPolicy(Qt::TabFocus);
     // Whoever began the hold, a button here or a key anywhere in the window.
     connect(m_hold, &Hold::began, this, &ShapedButton::mouseDown);
@@ -153,8 +153,11 @@ void ShapedButton::mouseReleaseEvent(QMouseEvent *event)
 {
     // The hold has let go of the button already, on the release's way here.
     if (event->button() == Qt::LeftButton && std::exchange(m_leftArmed, false)
-        && shape().contains(event->position().toPoint()))
+        && shape().contains(event->position().toPoint())) {
         emit clicked();
+        // Only now, so a screen reader reads it as the click left it.
+        setFocus(Qt::MouseFocusReason);
+    }
 }
 
 void ShapedButton::keyPressEvent(QKeyEvent *event)
@@ -192,11 +195,11 @@ void ShapedButton::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
-// Through the hold, so a click while a button holds ROLL leaves that hold alone.
+// A short hold of its own, so a click while a button or Space holds ROLL leaves that hold alone.
 void ShapedButton::click()
 {
-    m_hold->press(Hold::Key);
-    m_hold->release(Hold::Key);
+    m_hold->press(Hold::Click);
+    m_hold->release(Hold::Click);
     emit clicked();
 }
 

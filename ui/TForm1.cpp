@@ -26,6 +26,8 @@
 #include <QPixmapCache>
 #include <QScreen>
 
+#include <utility>
+
 using namespace Form1Definition;
 using namespace WindowLayout;
 
@@ -90,7 +92,7 @@ void TForm1::createElements()
     QPainterPath logoRing;
     logoRing.addEllipse(QRectF(QPointF(), QSizeF(ringSide, ringSide))
                             .translated(QRectF(Image1->rect()).center() - QPointF(ringSide, ringSide) / 2));
-    FocusRing::setLine(Image1, logoRing);
+    FocusRing::setLine(Image1, logoRing, FocusRing::Ground::Metal);
 
     Image2 = new Picture(fcImageForm1);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -133,6 +135,14 @@ void TForm1::createElements()
     Exit3->setObjectName(QStringLiteral("Exit3"));
     connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(Exit3, &QAction::triggered, this, &TForm1::Exit3Click);
+    // Shown in the menu's own column of keys; the window's keys do the work,
+    // and in the open menu the entry's key chooses it.
+    for (const auto &[entry, action] :
+         {std::pair{Help2, WindowKeys::Action::Help}, std::pair{Exit3, WindowKeys::Action::Quit}}) {
+        entry->setShortcut(WindowKeys::sequenceOf(action));
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        entry->setShortcutVisibleInContextMenu(true);
+    }
     fcImageForm1->setPopupMenu(PopupMenu1);
 
     // Every hint of the application shows as a balloon from here on.
@@ -201,6 +211,9 @@ void TForm1::act(const WindowKeys::Match &key, quint32 nativeKey)
     case WindowKeys::Action::Help:
         Help2Click();
         break;
+    case WindowKeys::Action::Quit:
+        Exit3Click();
+        break;
     case WindowKeys::Action::Close: // the menu and the help box close themselves, and a balloon goes at any key
     case WindowKeys::Action::MoveFocus:
         break;
@@ -218,10 +231,11 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
 
 void TForm1::openMenuAtFocus()
 {
-    QWidget *at = focusWidget();
+    QWidget *from = focusWidget();
+    QWidget *at = from;
     if (!at || at == this || at->window() != this)
         at = fcImageForm1; // the disc
-    PopupMenu1->popup(at->mapToGlobal(at->rect().center()));
+    static_cast<PopupMenu *>(PopupMenu1)->popUpByKey(at->mapToGlobal(at->rect().center()), from);
 }
 
 void TForm1::fcShapeBtn1MouseDown()

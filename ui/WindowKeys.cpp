@@ -35,6 +35,7 @@ constexpr Row Keys[] = {
      QT_TRANSLATE_NOOP("WindowKeys", "The %1 key or %2 opens the menu,")},
     {Action::Help, {{{Qt::Key_F1}}}, QT_TRANSLATE_NOOP("WindowKeys", "%1 opens Help,")},
     {Action::Close, {{{Qt::Key_Escape, None, Qt::ShiftModifier}}}, QT_TRANSLATE_NOOP("WindowKeys", "%1 closes them.")},
+    {Action::Quit, {{{Qt::Key_Q, Qt::ControlModifier, Qt::ShiftModifier}}}, QT_TRANSLATE_NOOP("WindowKeys", "%1 quits.")},
 };
 
 bool takes(const WindowKeys::Chord &chord, Qt::KeyboardModifiers held)
@@ -90,6 +91,14 @@ const WindowKeys::Row *WindowKeys::rowOf(Action action, Table keys)
             return &row;
     }
     return nullptr;
+}
+
+QKeySequence WindowKeys::sequenceOf(Action action, Table keys)
+{
+    const Row *row = rowOf(action, keys);
+    if (!row)
+        return {};
+    return QKeySequence(QKeyCombination(row->chords[0].needs, Qt::Key(row->chords[0].key)));
 }
 
 QString WindowKeys::keyOf(Action action, int place, Table keys)

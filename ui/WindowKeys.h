@@ -8,6 +8,7 @@
 #include <span>
 
 class QKeyEvent;
+class QKeySequence;
 
 // The keys of the main window, each stated once: the key, the modifiers it
 // takes, what it does and what a screen reader says of it. The window's key
@@ -23,6 +24,7 @@ public:
         Menu,
         Help,
         Close, // the menu and the help box close themselves
+        Quit,
     };
 
     struct Chord
@@ -59,4 +61,6 @@ public:
     // The row of an action; for LockDie its key for the die at place.
     static const Row *rowOf(Action action, Table keys = table());
     static QString keyOf(Action action, int place = 0, Table keys = table());
+    // The action's first chord, as a menu shows it beside its entry.
+    static QKeySequence sequenceOf(Action action, Table keys = table());
 };

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Plays a short game with Orca listening and checks what Orca said: a lock, an
-# unlock, a roll (nothing while it tumbles, then the five faces once), CLEAR,
-# and the help box read line by line; then the game by keyboard alone, where
-# each element that takes the focus is read with its keys.
+# Plays a short game with Orca listening and checks what Orca said: the
+# window's keys once, as it starts; a lock, an unlock, a roll (nothing while it
+# tumbles, then the five faces once, with the locks and the total), CLEAR, and
+# the help box read line by line; then the game by keyboard alone, where each
+# element that takes the focus is read once with its keys, each lock is told
+# once, and the menu opened by key says its first entry and, closed, where the
+# focus went back.
 #   orca_session.sh TUMBLEBOX POINTS
 # POINTS prints where to click ("name=x,y" a line, in window coordinates).
 # Everything runs on its own: an X screen, a session bus, the accessibility bus
@@ -144,10 +147,14 @@ expect() {
     echo "orca: heard \"$1\""
 }
 
-# With no window manager the window becomes active at its first click, and Orca
-# then names it; a click on the bare disc gets that over with before the game.
-move_to disc; xdotool click 1
+# With no window manager nothing makes the window active; the input focus
+# given to it, as a window manager would give it, does, and Orca then reads
+# the window's name and its keys.
+mark
+xdotool windowfocus "$window"
 until_true 10 logged "\^\^\^\^\^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active"
+keys_told="Tab and Shift+Tab move between the dice and the buttons. Hold R to roll. 1 to 5 lock or unlock the die at that place, C unlocks all. The Menu key or Shift+F10 opens the menu, F1 opens Help, Escape closes them. Ctrl+Q quits."
+expect "$keys_told"
 
 # Never twice on one spot in a row: that would be a double-click, which is no second click.
 mark; move_to die2; xdotool click 1
@@ -155,15 +162,15 @@ expect "Die 2, two, locked."
 mark; move_to die1; xdotool click 1
 expect "Die 1, one, locked."
 mark; move_to die2; xdotool click 1
-expect "Die 2, two, unlocked."
+expect "Die 2, two, not locked."
 
 # Hold ROLL for a second: some fifty tumbles, none of them spoken.
 mark; move_to roll; xdotool mousedown 1; sleep 1; xdotool mouseup 1
 faces="(one|two|three|four|five|six)"
-settled() { said_since | grep -E -- "^Dice: one(, $faces){4}\.$" >/dev/null; }
-until_true 10 settled || fail "expected the faces after the roll, the locked die first"
-said=$(said_since)
-[[ $(wc -l <<<"$said") == 1 ]] || fail "expected one utterance for the roll, got: $said"
+settled() { said_since | grep -E -- "^Dice: one(, $faces){4}\. Locked: 1\. Total [0-9]+\.$" >/dev/null; }
+until_true 10 settled || fail "expected the faces after the roll, the locked die first, its lock and the total"
+said=$(said_since | grep "^Dice: ")
+[[ $(wc -l <<<"$said") == 1 ]] || fail "expected the roll told once, got: $(said_since)"
 echo "orca: heard \"$said\""
 # ROLL's hold reaches Orca as the pressed state coming and going.
 for detail in 1 0; do
@@ -175,16 +182,19 @@ echo "orca: got ROLL's pressed state as it came and went"
 # The faces told are those the dice show, left to right.
 shown=()
 for place in 1 2 3 4 5; do
-    face=$(grep -aoE "accessible-name for \[check box \| Die $place, $faces(, (not )?locked)?\]" "$log" | tail -n1 |
+    face=$(grep -aoE "accessible-name for \[push button \| Die $place, $faces(, (not )?locked)?\]" "$log" | tail -n1 |
         sed -E "s/.*Die $place, ([a-z]+).*/\1/")
     shown+=("$face")
 done
-[[ $said == "Dice: ${shown[0]}, ${shown[1]}, ${shown[2]}, ${shown[3]}, ${shown[4]}." ]] ||
-    fail "the faces told ($said) are not those shown (${shown[*]})"
+declare -A pips=([one]=1 [two]=2 [three]=3 [four]=4 [five]=5 [six]=6)
+total=0
+for face in "${shown[@]}"; do total=$((total + pips[$face])); done
+[[ $said == "Dice: ${shown[0]}, ${shown[1]}, ${shown[2]}, ${shown[3]}, ${shown[4]}. Locked: 1. Total $total." ]] ||
+    fail "the faces told ($said) are not those shown (${shown[*]}, total $total)"
 
 mark; move_to clear; xdotool click 1
 expect "All dice unlocked."
-[[ $(said_since | wc -l) == 1 ]] || fail "CLEAR was told more than once: $(said_since)"
+[[ $(said_since | grep -c "^All dice") == 1 ]] || fail "CLEAR was told more than once: $(said_since)"
 
 # The help box, from the disc's menu, which opens at the pointer with Help as
 # its first entry.
@@ -231,29 +241,39 @@ hear() {
     until_true 10 matched "$1" || fail "expected Orca to say something matching \"$1\""
     echo "orca: heard \"$line\""
 }
-# A die that takes the focus tells where it is, what it shows and its lock.
+# A die that takes the focus tells where it is, what it shows and its lock,
+# then its keys, once, with no checked state. The clicks above left the focus
+# on CLEAR, and Tab goes round to the leftmost die.
+die_focus() {
+    hear "Die $1, $faces, $2 push button\."
+    until_true 10 heard "Space, Return or $1 locks it or unlocks it." || fail "die $1's keys were not read"
+    local said
+    said=$(program_said)
+    [[ $(grep -c "^Die $1, " <<<"$said") == 1 ]] || fail "die $1 was read more than once: $said"
+    ! grep -E "checked" <<<"$said" >/dev/null || fail "die $1 was read with a checked state: $said"
+}
 for place in 1 2; do
     mark; xdotool key Tab
-    hear "Die $place, $faces, not locked check box not checked\."
+    die_focus "$place" "not locked"
 done
 face2=$(sed -E "s/^Die 2, ([a-z]+),.*/\1/" <<<"$line")
-# Its keys are its description, read after it.
-until_true 10 heard "Space, Return or 2 locks it or unlocks it." || fail "the die's keys were not read"
-echo "orca: heard its keys"
+echo "orca: heard its keys, once"
 mark; xdotool key space
 expect "Die 2, $face2, locked."
-[[ $(program_said | grep -c "^Die ") == 1 ]] || fail "the lock was told more than once: $(program_said)"
+sleep 0.5
+[[ $(program_said | wc -l) == 1 ]] || fail "the lock was told more than once: $(program_said)"
 for place in 3 4 5; do
     mark; xdotool key Tab
-    hear "Die $place, $faces, not locked check box not checked\."
+    die_focus "$place" "not locked"
 done
 mark; xdotool key Tab
 expect "Roll push button."
 
-# Space held on ROLL for a second: the server repeats it, and the faces are told once, at the end.
+# Space held on ROLL for a second: the server repeats it, and the faces are
+# told once, at the end, with the lock and the total.
 mark; xdotool keydown space; sleep 1; xdotool keyup space
-rolled() { program_said | grep -E -- "^Dice: $faces, $face2(, $faces){3}\.$" >/dev/null; }
-until_true 10 rolled || fail "expected the faces after the roll, die 2's kept: $(program_said)"
+rolled() { program_said | grep -E -- "^Dice: $faces, $face2(, $faces){3}\. Locked: 2\. Total [0-9]+\.$" >/dev/null; }
+until_true 10 rolled || fail "expected the faces after the roll, die 2's kept, its lock and the total: $(program_said)"
 [[ $(said_since | grep -c "^space") -gt 1 ]] || fail "the key was not repeated while it was held"
 said=$(program_said)
 [[ $(grep -c "^Dice: " <<<"$said") == 1 ]] || fail "expected the faces told once, got: $said"
@@ -267,22 +287,36 @@ done
 # A number locks the die at that place, wherever the focus is; C unlocks all.
 mark; xdotool key 3
 hear "Die 3, $faces, locked\."
+sleep 0.5
+[[ $(program_said | wc -l) == 1 ]] || fail "3 was told more than once: $(program_said)"
 mark; xdotool key c
 expect "All dice unlocked."
+sleep 0.5
 [[ $(program_said | wc -l) == 1 ]] || fail "C was told more than once: $(program_said)"
 # The focus stayed on ROLL: back from it, the rightmost die.
 mark; xdotool key shift+Tab
-hear "Die 5, $faces, not locked check box not checked\."
-# Shift+F10 opens the menu, Escape closes it.
+die_focus 5 "not locked"
+# Shift+F10 and the Menu key open the menu with its first entry said; Escape
+# closes it and says the die the focus went back to.
 menu="state-changed:showing for [popup menu | ] in [application | Tumblebox]"
-mark; xdotool key shift+F10
-until_true 10 since_mark_logged "$menu (1," || fail "Shift+F10 opened no menu"
-mark; xdotool key Escape
-until_true 10 since_mark_logged "$menu (0," || fail "Escape left the menu open"
-echo "orca: Shift+F10 opened the menu and Escape closed it"
+for opener in shift+F10 Menu; do
+    mark; xdotool key "$opener"
+    until_true 10 since_mark_logged "$menu (1," || fail "$opener opened no menu"
+    hear "Help(\.| .*)"
+    mark; xdotool key Escape
+    until_true 10 since_mark_logged "$menu (0," || fail "Escape left the menu open"
+    hear "Die 5, $faces, not locked push button\."
+    echo "orca: $opener opened the menu at its first entry, and Escape gave the focus back to die 5"
+done
 # F1 opens the help box, read line by line; Escape closes it.
 mark; xdotool key F1
 until_true 10 help_read || fail "F1 opened no help box read line by line"
 mark; xdotool key Escape
 until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
 echo "orca: F1 opened the help box and Escape closed it"
+until_true 10 refocus || fail "the window never became active again"
+hear "Die 5, $faces, not locked push button\."
+# Help was opened twice; the window's keys were read once, as it started.
+told=$(grep -a "SPEECH OUTPUT" "$log" | grep -cF -- "$keys_told")
+[[ $told == 1 ]] || fail "the window's keys were read $told times"
+echo "orca: the window's keys were read once in the game"

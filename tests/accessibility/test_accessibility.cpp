@@ -12,6 +12,7 @@
 #include "ui/WindowKeys.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -56,16 +57,27 @@ private:
 
     static QAccessibleInterface *of(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
 
-    // The faces as the eye reads them, left to right.
+    // The faces as the eye reads them, left to right, the locked dice's places and the sum.
     QString facesOnScreen() const
     {
         auto dice = m_form->dice();
         std::sort(dice.begin(), dice.end(), [](Die *a, Die *b) { return a->x() < b->x(); });
         static const QStringList words{"one", "two", "three", "four", "five", "six"};
         QStringList faces;
-        for (Die *die : dice)
+        QStringList locked;
+        int total = 0;
+        for (Die *die : dice) {
             faces << words[die->value() - 1];
-        return QStringLiteral("Dice: ") + faces.join(QStringLiteral(", "));
+            total += die->value();
+            if (die->tag() == 0)
+                locked << QString::number(faces.size());
+        }
+        QString said = QStringLiteral("Dice: ") + faces.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (!locked.isEmpty()) {
+            const QString last = locked.takeLast();
+            said += QStringLiteral(" Locked: ") + (locked.isEmpty() ? last : locked.join(", ") + " and " + last) + '.';
+        }
+        return said + QStringLiteral(" Total ") + QString::number(total);
     }
 
 private slots:
@@ -85,10 +97,10 @@ private slots:
         QTest::addColumn<QString>("element");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
-        QTest::newRow("leftmost die") << "RxDice1" << int(QAccessible::CheckBox) << "Die 1, one, not locked";
+        QTest::newRow("leftmost die") << "RxDice1" << int(QAccessible::Button) << "Die 1, one, not locked";
         QTest::newRow("middle die is the fifth by name")
-            << "RxDice5" << int(QAccessible::CheckBox) << "Die 3, three, not locked";
-        QTest::newRow("rightmost die") << "RxDice3" << int(QAccessible::CheckBox) << "Die 5, five, not locked";
+            << "RxDice5" << int(QAccessible::Button) << "Die 3, three, not locked";
+        QTest::newRow("rightmost die") << "RxDice3" << int(QAccessible::Button) << "Die 5, five, not locked";
         QTest::newRow("ROLL") << "fcShapeBtn1" << int(QAccessible::Button) << "Roll";
         QTest::newRow("CLEAR") << "fcShapeBtn2" << int(QAccessible::Button) << "Clear";
         QTest::newRow("logo") << "Image1" << int(QAccessible::Link) << "Tumblebox home page";
@@ -260,18 +272,85 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Die 2, two, not locked"));
     }
 
-    void lockIsACheckedStateAndIsAnnounced()
+    // The lock is in the name's own words; a checked state would have Orca say
+    // "check box not checked" at each focus and "checked" again at each lock.
+    void lockIsNoCheckedState()
     {
         Die *die = m_form->RxDice4;
         QAccessibleInterface *iface = of(die);
-        QVERIFY(!iface->state().checked);
         QTest::mouseClick(die, Qt::LeftButton);
-        QVERIFY(iface->state().checked);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Die 4, four, locked"));
-        QCOMPARE(heard(die, QAccessible::StateChanged), 1);
-        QTest::mouseClick(m_form->fcShapeBtn2, Qt::LeftButton);
+        QVERIFY(!iface->state().checkable);
         QVERIFY(!iface->state().checked);
-        QCOMPARE(heard(die, QAccessible::StateChanged), 2);
+        QCOMPARE(heard(die, QAccessible::StateChanged), 0);
+    }
+
+    // By key, focused or not: the news tells it, once, and no die's state changes.
+    void eachLockIsToldOnce_data()
+    {
+        QTest::addColumn<int>("tabs"); // to the focus: 0 none, 2 the second die, 6 ROLL
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("news");
+        QTest::newRow("Space on the focused die") << 2 << int(Qt::Key_Space) << QStringList{"Die 2, two, locked"};
+        QTest::newRow("2 with the second die focused") << 2 << int(Qt::Key_2) << QStringList{"Die 2, two, locked"};
+        QTest::newRow("3 with ROLL focused") << 6 << int(Qt::Key_3) << QStringList{"Die 3, three, locked"};
+        QTest::newRow("C with the locked second die focused")
+            << 2 << int(Qt::Key_C) << QStringList{"All dice unlocked"};
+    }
+    void eachLockIsToldOnce()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QStringList, news);
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        if (key == Qt::Key_C) {
+            m_form->RxDice2->click();
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        g_heard.clear();
+        g_news.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(g_news, news);
+        for (Die *die : m_form->dice())
+            QCOMPARE(heard(die, QAccessible::StateChanged), 0);
+    }
+
+    // A click gives the die the focus once the lock is done, so a reader that
+    // reads it there reads it locked; the lock is news, once, as any click's.
+    void clickGivesTheFocusOnceItsLockIsDone()
+    {
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        Die *die = m_form->RxDice2;
+        QTest::mouseClick(die, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(die->hasFocus());
+        QCOMPARE(of(die)->text(QAccessible::Name), QStringLiteral("Die 2, two, locked"));
+        QCOMPARE(g_news, QStringList{"Die 2, two, locked"});
+    }
+
+    // Orca reads a window's description each time it becomes active: the keys
+    // are told as the program starts, not again after each box.
+    void windowTellsItsKeysUntilItFirstGivesTheKeyboardAway()
+    {
+        QAccessibleInterface *iface = of(m_form);
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QVERIFY(iface->text(QAccessible::Description).contains(QStringLiteral("Shift+F10")));
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.close();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        QCOMPARE(iface->text(QAccessible::Description), QString());
     }
 
     void faceIsToldOnceTheDieIsStill()
@@ -297,6 +376,7 @@ private slots:
         // Orca reads a notification out as it shows, wherever its focus is, and
         // leaves out the word "notification" when a status bar holds it.
         QTest::mouseClick(m_form->RxDice1, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QCOMPARE(g_news.size(), 1);
         QObject *note = nullptr;
         for (const Heard &h : g_heard) {
@@ -319,7 +399,7 @@ private slots:
         QTest::addColumn<QStringList>("news");
         QTest::newRow("a click locks a die") << QStringList{"RxDice4"} << QStringList{"Die 4, four, locked"};
         QTest::newRow("a second click unlocks it")
-            << QStringList{"RxDice4", "RxDice4"} << QStringList{"Die 4, four, locked", "Die 4, four, unlocked"};
+            << QStringList{"RxDice4", "RxDice4"} << QStringList{"Die 4, four, locked", "Die 4, four, not locked"};
         QTest::newRow("CLEAR tells of all dice at once, not of each")
             << QStringList{"RxDice1", "RxDice3", "fcShapeBtn2"}
             << QStringList{"Die 1, one, locked", "Die 5, five, locked", "All dice unlocked"};
@@ -329,8 +409,11 @@ private slots:
     {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, news);
-        for (const QString &name : clicks)
+        // In a window that is not active, so no click gives the focus and each is told as news.
+        for (const QString &name : clicks) {
             QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(g_news, news);
     }
 
@@ -339,6 +422,7 @@ private slots:
         QTest::addColumn<QStringList>("locked");
         QTest::newRow("every die rolls") << QStringList{};
         QTest::newRow("a locked die keeps its place in the list") << QStringList{"RxDice2"};
+        QTest::newRow("two locked dice, named by place on screen") << QStringList{"RxDice2", "RxDice3"};
         QTest::newRow("nothing rolls: the faces are told at once")
             << QStringList{"RxDice1", "RxDice2", "RxDice3", "RxDice4", "RxDice5"};
     }
@@ -347,6 +431,7 @@ private slots:
         QFETCH(QStringList, locked);
         for (const QString &name : locked)
             QTest::mouseClick(m_form->findChild<QWidget *>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
         g_news.clear();
         QTest::mousePress(m_form->fcShapeBtn1, Qt::LeftButton);
         m_fixture.clock().advance(1000);

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(doubled.count(), 1);
     }
 
-    void handPointerAndNoFocusByClick()
+    void handPointerAndFocusByClick()
     {
         Die die;
         // The hand comes from the desktop's cursor theme, read only once the pointer is over a die.
@@ -145,7 +145,7 @@ private slots:
         QEnterEvent enter(QPointF(30, 30), QPointF(30, 30), QPointF(30, 30));
         QCoreApplication::sendEvent(&die, &enter);
         QCOMPARE(die.cursor().shape(), Qt::PointingHandCursor);
-        // Tab reaches it; a click never gives it the focus.
+        // Tab gives it the focus, and a click once it is done, not at its press.
         QCOMPARE(die.focusPolicy(), Qt::TabFocus);
     }
 };

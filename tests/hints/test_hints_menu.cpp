@@ -4,8 +4,8 @@
 #include "app/TumbleboxApp.h"
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
-#include "ui/HelpBox.h"
 #include "skin/ShapedButton.h"
+#include "ui/HelpBox.h"
 #include "ui/TForm1.h"
 
 #include <QAbstractButton>
@@ -72,10 +72,13 @@ private slots:
         QCOMPARE(entries, (QList<QAction *>{m_form->Help2, m_form->Exit3}));
         QCOMPARE(m_form->Help2->text(), QString::fromLatin1(WindowLayout::HelpItem));
         QCOMPARE(m_form->Exit3->text(), QString::fromLatin1(WindowLayout::ExitItem));
-        for (QAction *entry : entries) {
+        for (QAction *entry : entries)
             QVERIFY(!entry->isSeparator());
-            QVERIFY(entry->shortcut().isEmpty());
-        }
+        // The window's keys for them, in the menu's own column; the texts stay.
+        QCOMPARE(m_form->Help2->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(m_form->Exit3->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        for (QAction *entry : entries)
+            QVERIFY(entry->isShortcutVisibleInContextMenu());
     }
 
     void rightClickOpensTheMenuAtThePointer_data()

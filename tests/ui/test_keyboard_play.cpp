@@ -5,11 +5,12 @@
 
 #include "dice/DiceRandom.h"
 #include "dice/Die.h"
-#include "ui/Form1Definition.h"
-#include "ui/HelpBox.h"
 #include "skin/ImageForm.h"
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
+#include "ui/Form1Definition.h"
+#include "ui/HelpBox.h"
+#include "ui/PopupMenu.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -17,11 +18,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 Q_DECLARE_METATYPE(Qt::Key)
@@ -85,6 +89,8 @@ private:
             if (names.contains(die->objectName()))
                 QTest::mouseClick(die, Qt::LeftButton, {}, QPoint(33, 33));
         }
+        // The clicks took the focus; each case starts from none.
+        m_form->setFocus(Qt::OtherFocusReason);
     }
     bool stillAll() const
     {
@@ -461,9 +467,58 @@ private slots:
         QTRY_VERIFY(m_form->PopupMenu1->isVisible());
         QWidget *element = m_form->findChild<QWidget *>(at);
         QCOMPARE(m_form->PopupMenu1->pos(), element->mapToGlobal(element->rect().center()));
+        // Opened by key, at its first entry, as a desktop menu is.
+        QCOMPARE(m_form->PopupMenu1->activeAction(), m_form->Help2);
+        QWidget *focusBefore = focused() == m_form->PopupMenu1 ? m_form->focusWidget() : focused();
+        QSignalSpy dismissed(static_cast<PopupMenu *>(m_form->PopupMenu1), &PopupMenu::dismissedByKey);
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Down);
+        QCOMPARE(m_form->PopupMenu1->activeAction(), m_form->Exit3);
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Up);
+        QCOMPARE(m_form->PopupMenu1->activeAction(), m_form->Help2);
         QTest::keyClick(m_form->PopupMenu1, Qt::Key_Escape);
         QTRY_VERIFY(!m_form->PopupMenu1->isVisible());
         QVERIFY(m_form->isVisible());
+        // The focus is back where it was, and that is told once.
+        QTRY_COMPARE(dismissed.size(), 1);
+        QCOMPARE(dismissed.first().first().value<QWidget *>(), focusBefore);
+        QCOMPARE(m_form->focusWidget(), focusBefore);
+    }
+
+    // A right click opens the menu as it always did: nothing highlighted, and
+    // closed, it tells of no focus given back.
+    void menuByMouseHighlightsNothing()
+    {
+        QSignalSpy dismissed(static_cast<PopupMenu *>(m_form->PopupMenu1), &PopupMenu::dismissedByKey);
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, WindowLayout::OpenDisc);
+        QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        QCOMPARE(m_form->PopupMenu1->activeAction(), nullptr);
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Escape);
+        QTRY_VERIFY(!m_form->PopupMenu1->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(dismissed.size(), 0);
+    }
+
+    // Return on the entry the keys reached chooses it; Ctrl+Q quits from anywhere in the window.
+    void menuEntryAndCtrlQQuit_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Shift+F10, Down, Return") << true;
+        QTest::newRow("Ctrl+Q on a die") << false;
+    }
+    void menuEntryAndCtrlQQuit()
+    {
+        QFETCH(bool, byMenu);
+        QSignalSpy closed(m_form, &TForm1::closed);
+        tabs(2);
+        if (byMenu) {
+            tap(Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+            QTest::keyClick(m_form->PopupMenu1, Qt::Key_Down);
+            QTest::keyClick(m_form->PopupMenu1, Qt::Key_Return);
+        } else {
+            tap(Qt::Key_Q, Qt::ControlModifier);
+        }
+        QTRY_COMPARE(closed.size(), 1);
     }
 
     void f1OpensHelpAndEscapeClosesIt()
@@ -478,22 +533,102 @@ private slots:
         QVERIFY(shown);
     }
 
-    // A mouse user never sees focus: a click takes none and the window stays pixel for pixel as it was.
-    void clickTakesNoFocusAndDrawsNoMark()
+    // A mouse user never sees focus: a click takes it, the disc's leaves it,
+    // and the window stays pixel for pixel as it was.
+    void clickMovesTheFocusAndDrawsNoMark()
     {
         const QImage start = picture();
         const QImage startBesideDice = picture(false);
         QTest::mouseClick(m_form->RxDice2, Qt::LeftButton, {}, QPoint(33, 33));
+        QCOMPARE(focused(), m_form->RxDice2);
         QTest::mouseClick(m_form->RxDice2, Qt::LeftButton, {}, QPoint(33, 33));
         QTest::mouseClick(m_form->fcShapeBtn2, Qt::LeftButton, {}, QPoint(40, 15));
+        QCOMPARE(focused(), m_form->fcShapeBtn2);
         QTest::mouseClick(m_form->fcImageForm1, Qt::LeftButton, {}, WindowLayout::OpenDisc);
+        QCOMPARE(focused(), m_form->fcShapeBtn2);
         QTest::mouseClick(m_form->Image1, Qt::LeftButton, {}, QPoint(70, 70));
-        QCOMPARE(focused(), m_form);
+        QCOMPARE(focused(), m_form->Image1);
         QCOMPARE(changed(picture(), start), QRect());
         QTest::mouseClick(roll(), Qt::LeftButton, {}, QPoint(40, 15));
         m_fixture.clock().advance(1000);
-        QCOMPARE(focused(), m_form);
+        QCOMPARE(focused(), roll());
         QCOMPARE(changed(picture(false), startBesideDice), QRect());
+    }
+
+    // After Tab to one die and a click on another, the keys act on the one
+    // clicked, and the next key rings it.
+    void keysFollowTheClick()
+    {
+        tabs(1);
+        Die *clicked = m_form->diceOnScreen()[3];
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(33, 33));
+        QCoreApplication::processEvents();
+        QCOMPARE(clicked->tag(), WindowLayout::Locked);
+        const QImage afterClick = picture();
+        const QRect around = QRect(clicked->mapTo(m_form, QPoint(0, 0)), clicked->size()).adjusted(-6, -6, 6, 6);
+        tap(Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicked->tag(), WindowLayout::Unlocked);
+        QCOMPARE(locked(), QStringList());
+        const QRect ring = changed(picture(), afterClick);
+        QVERIFY2(!ring.isEmpty() && around.contains(ring), "the key rings the clicked die");
+    }
+
+    // The logo's ring beside its silver rim: at least 2 px wide all round, at
+    // least 3:1 against the rim's silver and against the black it lies on; at
+    // two device pixels per pixel, as wide in device pixels twice over, so as
+    // sharp as the picture.
+    void logoRingStandsOutFromItsRim()
+    {
+        const QImage start = picture();
+        tabs(7);
+        QCOMPARE(focused(), m_form->Image1);
+        const QImage ringed = picture();
+        const qreal ratio = ringed.devicePixelRatio();
+        const QPointF centre = QRectF(m_form->Image1->geometry()).translated(m_form->fcImageForm1->pos()).center();
+        const auto luminance = [](QRgb c) {
+            const auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        const auto contrast = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
+        const auto along = [&](int degrees, double r) {
+            const double angle = qDegreesToRadians(double(degrees));
+            return ((centre + QPointF(std::cos(angle), std::sin(angle)) * r) * ratio).toPoint();
+        };
+        // The rim ends about 72 px out; the ring follows it 3 px further.
+        double silver = 0;
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            for (double r = 60; r <= 72; r += 0.5)
+                silver = std::max(silver, luminance(start.pixel(along(degrees, r))));
+        }
+        QVERIFY2(silver > 0.5, "the rim's silver is found");
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+            QSet<QPair<int, int>> line;
+            double lineLuminance = 0;
+            for (double r = 72; r <= 79; r += 0.25 / ratio) {
+                const QPoint p = along(degrees, r);
+                const QRgb now = ringed.pixel(p);
+                // The line's own pixels, a strong blue where the picture was dark.
+                if (now != start.pixel(p) && qBlue(now) > 200 && qRed(now) < 120) {
+                    line.insert({p.x(), p.y()});
+                    lineLuminance = std::max(lineLuminance, luminance(now));
+                }
+            }
+            QVERIFY2(
+                line.size() >= 2 * ratio,
+                qPrintable(QString("at %1 degrees the ring is %2 device pixels wide").arg(degrees).arg(line.size())));
+            QVERIFY2(contrast(lineLuminance, silver) >= 3,
+                     qPrintable(QString("at %1 degrees the ring stands out from the silver by %2:1")
+                                    .arg(degrees)
+                                    .arg(contrast(lineLuminance, silver), 0, 'f', 2)));
+            QVERIFY2(contrast(lineLuminance, 0) >= 3,
+                     qPrintable(QString("at %1 degrees the ring stands out from the black by %2:1")
+                                    .arg(degrees)
+                                    .arg(contrast(lineLuminance, 0), 0, 'f', 2)));
+        }
     }
 
     // After Tab, only the focused element's surroundings change: its ring.

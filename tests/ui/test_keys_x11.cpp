@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -108,6 +109,45 @@ private:
         return QTest::qWaitFor([&] { return m_display.inputFocus() == id.toULong(); }, 5000);
     }
 
+    // A die's lock as its square's border shows it.
+    bool lockedOnScreen(int index) const
+    {
+        return m_display.pixel(m_window.topLeft() + DiePlaces[index]) == LockedColor.rgb();
+    }
+
+    // Outside the elements, where nothing but a ring ever changes: the band
+    // around each die and button, and the logo with its surroundings.
+    QStringList ringedAreas(const QImage &start) const
+    {
+        const QImage now = grabWindow();
+        QStringList ringed;
+        QList<QRect> elements{RollRect, ClearRect};
+        for (int die = 0; die < int(std::size(DiePlaces)); ++die)
+            elements << dieRect(die);
+        for (const QRect &element : elements) {
+            const QRect band = element.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin);
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                for (int x = band.left(); x <= band.right(); ++x) {
+                    if (!element.contains(x, y) && now.pixel(x, y) != start.pixel(x, y)) {
+                        ringed << describe(element);
+                        y = band.bottom();
+                        break;
+                    }
+                }
+            }
+        }
+        // ROLL and CLEAR reach into the logo's surroundings.
+        const QRect logo = LogoRect.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin);
+        for (int y = logo.top(); y <= logo.bottom(); ++y) {
+            for (int x = logo.left(); x <= logo.right(); ++x) {
+                const bool onButton = RollRect.contains(x, y) || ClearRect.contains(x, y);
+                if (!onButton && now.pixel(x, y) != start.pixel(x, y))
+                    return ringed << QStringLiteral("the logo");
+            }
+        }
+        return ringed;
+    }
+
     void clickOn(QPoint client)
     {
         m_display.moveTo(m_window.topLeft() + client);
@@ -151,7 +191,7 @@ private slots:
     }
     void cleanup()
     {
-        for (const char *key : {"space", "r", "Shift_L", "Menu", "F10"})
+        for (const char *key : {"space", "r", "Shift_L", "Menu", "F10", "Control_L"})
             m_display.keyUp(key);
         m_display.release(1);
         m_roll.reset();
@@ -263,6 +303,116 @@ private slots:
                  qPrintable("the click changed " + describe(changed) + ", beyond " + describe(effect)));
         if (changes)
             QVERIFY2(!changed.isEmpty(), "the click has its effect");
+    }
+
+    // A click moves the focus: Space then acts on the die clicked, not on the one Tab reached.
+    void keysActOnTheElementClicked()
+    {
+        press(QStringLiteral("Tab")); // die 1
+        QVERIFY(handled());
+        clickOn(dieRect(3).center());
+        QVERIFY(handled());
+        QVERIFY2(QTest::qWaitFor([&] { return lockedOnScreen(3); }, 3000), "the click locks die 4");
+        press(QStringLiteral("space"));
+        QVERIFY(handled());
+        QVERIFY2(QTest::qWaitFor([&] { return !lockedOnScreen(3); }, 3000), "Space unlocks die 4, which was clicked");
+        QVERIFY2(!lockedOnScreen(0), "die 1, which Tab reached, stays unlocked");
+    }
+
+    // Return or Enter, a click by key, during a Space hold is a short hold of
+    // its own: ROLL stays white until Space comes up, as under a mouse click.
+    void clickKeyLeavesASpaceHoldAlone_data()
+    {
+        QTest::addColumn<QString>("click");
+        QTest::newRow("Return") << QStringLiteral("Return");
+        QTest::newRow("Enter on the keypad") << QStringLiteral("KP_Enter");
+    }
+    void clickKeyLeavesASpaceHoldAlone()
+    {
+        QFETCH(QString, click);
+        for (int i = 0; i < 6; ++i)
+            press(QStringLiteral("Tab")); // ROLL
+        QVERIFY(handled());
+        m_display.keyDown("space");
+        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000), "ROLL turns white under Space");
+        press(click);
+        QVERIFY(handled());
+        QTest::qWait(200);
+        QVERIFY(handled());
+        QVERIFY2(m_roll->rollIsHeld(), qPrintable(click + " left ROLL white while Space holds it"));
+        m_display.keyUp("space");
+        QString why;
+        QVERIFY2(m_roll->isOver(&why), qPrintable("after Space comes up: " + why));
+    }
+
+    // A game by the mouse alone: dice locked, a roll held, CLEAR, the menu
+    // opened and left; no grab on the way shows a ring.
+    void mouseOnlyGameShowsNoRing()
+    {
+        const QImage start = grabWindow();
+        const auto noRing = [&](const char *after) {
+            QVERIFY(handled());
+            const QStringList ringed = ringedAreas(start);
+            QVERIFY2(ringed.isEmpty(), qPrintable(QString("after %1, a ring around %2").arg(after, ringed.join(", "))));
+        };
+        clickOn(dieRect(1).center());
+        noRing("a click on die 2");
+        clickOn(dieRect(4).center());
+        noRing("a click on die 5");
+        m_display.moveTo(m_window.topLeft() + RollRect.center());
+        m_display.press(1);
+        QTest::qWait(300);
+        noRing("ROLL pressed");
+        m_display.release(1);
+        QString why;
+        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        noRing("ROLL released");
+        clickOn(ClearRect.center());
+        noRing("a click on CLEAR");
+        m_display.moveTo(m_window.topLeft() + OpenDisc);
+        m_display.click(3);
+        QVERIFY2(QTest::qWaitFor([&] { return !othersShown().isEmpty(); }, 5000), "the menu opens");
+        m_display.moveTo({5, 5});
+        m_display.click(1); // beside the window: the menu closes
+        QVERIFY2(QTest::qWaitFor([&] { return othersShown().isEmpty(); }, 5000), "the menu closes");
+        noRing("the menu");
+        clickOn(OpenDisc);
+        noRing("a click on the disc");
+    }
+
+    void ctrlQQuits()
+    {
+        press(QStringLiteral("Control_L+q"));
+        QVERIFY2(m_x->process().waitForFinished(10000), "Ctrl+Q ends the program");
+        QCOMPARE(m_x->process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_x->process().exitCode(), 0);
+    }
+
+    // The menu shows the entries' keys in a column of their own, right of the texts.
+    void menuShowsTheKeys()
+    {
+        m_display.moveTo(m_window.topLeft() + OpenDisc);
+        m_display.click(3);
+        QStringList menus;
+        QVERIFY2(QTest::qWaitFor([&] { return !(menus = othersShown()).isEmpty(); }, 5000), "the menu opens");
+        m_display.moveTo({5, 5});
+        QVERIFY(handled());
+        QTest::qWait(200);
+        const QRect menu = XClient::geometryOf(menus.first());
+        const QImage shown = m_display.grab(menu);
+        if (qEnvironmentVariableIsSet("TUMBLEBOX_SAVE_MENU"))
+            shown.save(qEnvironmentVariable("TUMBLEBOX_SAVE_MENU"));
+        // Each entry's half of the menu: its right part, past the longest text, holds the key.
+        for (int entry = 0; entry < 2; ++entry) {
+            const int top = shown.height() * entry / 2, bottom = shown.height() * (entry + 1) / 2;
+            const QRgb paper = shown.pixel(shown.width() / 2, top + 3);
+            int inked = 0;
+            for (int y = top + 3; y < bottom - 3; ++y) {
+                for (int x = shown.width() * 11 / 20; x < shown.width() - 4; ++x)
+                    inked += shown.pixel(x, y) != paper;
+            }
+            QVERIFY2(inked > 20, qPrintable(QString("entry %1 shows no key beside its text").arg(entry + 1)));
+        }
     }
 
     void tabRingsOnlyTheFocusedElement_data()

@@ -85,6 +85,40 @@ private slots:
         m_x = nullptr;
     }
 
+    // With no window manager the window never becomes active; the keys reach
+    // it under the pointer all the same, and Tab shows where the focus went,
+    // on the logo's picture too.
+    void tabRingsTheFocusWithNoWindowManager_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QRect>("changes"); // where the ring must show
+        QTest::newRow("die 1") << 1 << QRect(DiePlaces[0], QSize(DieSide, DieSide)).adjusted(-8, -8, 8, 8);
+        QTest::newRow("the logo, on its picture") << 7 << LogoRect.adjusted(0, 6, 0, -6);
+    }
+    void tabRingsTheFocusWithNoWindowManager()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QRect, changes);
+        const QRect frame = m_x->geometry();
+        // Over the rightmost die, which shows no balloon.
+        const QPoint over = std::end(DiePlaces)[-1] + QPoint(DieSide / 2, DieSide / 2);
+        m_display.moveTo(frame.topLeft() + over);
+        programHandledAll();
+        const QRect watched = changes.translated(frame.topLeft());
+        const QImage before = XClient::grabScreen().copy(watched);
+        // Paced as a person's taps: Qt takes a press within 10 ms of the same
+        // key's release for the server's auto-repeat.
+        for (int i = 0; i < tabs; ++i) {
+            QTest::qWait(40);
+            m_display.key("Tab");
+        }
+        programHandledAll();
+        QVERIFY2(QTest::qWaitFor([&] { return XClient::grabScreen().copy(watched) != before; }, 5000),
+                 "a ring shows around the focused element");
+        // The keys reached the window, which no window manager made active.
+        QVERIFY(m_display.inputFocus() != m_x->window().toULong());
+    }
+
     void roundWindowCentredOnTheDesktop()
     {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
