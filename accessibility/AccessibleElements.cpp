@@ -91,9 +91,9 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
             locked << QString::number(place);
         total += die->value();
     }
-    //: %1 is the faces left to right, each after the last's comma; %2 the total.
     const QString said = faces.join(QCoreApplication::translate("AccessibleElements", ", "));
     if (locked.isEmpty()) {
+        //: %1 is the faces left to right, each after the last's comma; %2 their total.
         tell(line, QCoreApplication::translate("AccessibleElements", "Dice: %1. Total %2").arg(said).arg(total));
         return;
     }

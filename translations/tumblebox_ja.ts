@@ -48,19 +48,6 @@
 <context>
     <name>AccessibleElements</name>
     <message>
-        <source>, locked</source>
-        <translation>、ロックしました</translation>
-    </message>
-    <message>
-        <source>, unlocked</source>
-        <translation>、ロックを解除しました</translation>
-    </message>
-    <message>
-        <source>Dice: %1</source>
-        <extracomment>%1 is the five faces, each after the last&apos;s comma.</extracomment>
-        <translation>出目：%1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>、</translation>
     </message>
@@ -71,6 +58,21 @@
     <message>
         <source>All dice unlocked</source>
         <translation>すべてのサイコロのロックを解除しました</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of places: &quot;2 and 5&quot;.</extracomment>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>Dice: %1. Total %2</source>
+        <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
+        <translation>出目：%1。合計：%2</translation>
+    </message>
+    <message>
+        <source>Dice: %1. Locked: %2. Total %3</source>
+        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
+        <translation>出目：%1。ロック中：%2。合計：%3</translation>
     </message>
 </context>
 <context>
@@ -169,6 +171,10 @@
     <message>
         <source>Escape</source>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>%1 quits.</source>
+        <translation>%1 で終了します。</translation>
     </message>
 </context>
 <context>

@@ -48,19 +48,6 @@
 <context>
     <name>AccessibleElements</name>
     <message>
-        <source>, locked</source>
-        <translation>, 잠김</translation>
-    </message>
-    <message>
-        <source>, unlocked</source>
-        <translation>, 잠금 해제됨</translation>
-    </message>
-    <message>
-        <source>Dice: %1</source>
-        <extracomment>%1 is the five faces, each after the last&apos;s comma.</extracomment>
-        <translation>주사위: %1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -71,6 +58,21 @@
     <message>
         <source>All dice unlocked</source>
         <translation>모든 주사위 잠금 해제됨</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of places: &quot;2 and 5&quot;.</extracomment>
+        <translation>%1 및 %2</translation>
+    </message>
+    <message>
+        <source>Dice: %1. Total %2</source>
+        <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
+        <translation>주사위: %1. 합계: %2</translation>
+    </message>
+    <message>
+        <source>Dice: %1. Locked: %2. Total %3</source>
+        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
+        <translation>주사위: %1. 잠김: %2. 합계: %3</translation>
     </message>
 </context>
 <context>
@@ -169,6 +171,10 @@
     <message>
         <source>Escape</source>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>%1 quits.</source>
+        <translation>%1 키로 종료합니다.</translation>
     </message>
 </context>
 <context>

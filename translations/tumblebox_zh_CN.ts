@@ -48,19 +48,6 @@
 <context>
     <name>AccessibleElements</name>
     <message>
-        <source>, locked</source>
-        <translation>，已锁定</translation>
-    </message>
-    <message>
-        <source>, unlocked</source>
-        <translation>，已解锁</translation>
-    </message>
-    <message>
-        <source>Dice: %1</source>
-        <extracomment>%1 is the five faces, each after the last&apos;s comma.</extracomment>
-        <translation>骰子：%1</translation>
-    </message>
-    <message>
         <source>, </source>
         <translation>，</translation>
     </message>
@@ -71,6 +58,21 @@
     <message>
         <source>All dice unlocked</source>
         <translation>所有骰子已解锁</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of places: &quot;2 and 5&quot;.</extracomment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>Dice: %1. Total %2</source>
+        <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
+        <translation>骰子：%1。总计：%2</translation>
+    </message>
+    <message>
+        <source>Dice: %1. Locked: %2. Total %3</source>
+        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
+        <translation>骰子：%1。已锁定：%2。总计：%3</translation>
     </message>
 </context>
 <context>
@@ -169,6 +171,10 @@
     <message>
         <source>Escape</source>
         <translation>Esc</translation>
+    </message>
+    <message>
+        <source>%1 quits.</source>
+        <translation>%1 退出程序。</translation>
     </message>
 </context>
 <context>

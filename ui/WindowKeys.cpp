@@ -35,7 +35,9 @@ constexpr Row Keys[] = {
      QT_TRANSLATE_NOOP("WindowKeys", "The %1 key or %2 opens the menu,")},
     {Action::Help, {{{Qt::Key_F1}}}, QT_TRANSLATE_NOOP("WindowKeys", "%1 opens Help,")},
     {Action::Close, {{{Qt::Key_Escape, None, Qt::ShiftModifier}}}, QT_TRANSLATE_NOOP("WindowKeys", "%1 closes them.")},
-    {Action::Quit, {{{Qt::Key_Q, Qt::ControlModifier, Qt::ShiftModifier}}}, QT_TRANSLATE_NOOP("WindowKeys", "%1 quits.")},
+    {Action::Quit,
+     {{{Qt::Key_Q, Qt::ControlModifier, Qt::ShiftModifier}}},
+     QT_TRANSLATE_NOOP("WindowKeys", "%1 quits.")},
 };
 
 bool takes(const WindowKeys::Chord &chord, Qt::KeyboardModifiers held)

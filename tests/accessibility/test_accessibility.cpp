@@ -196,7 +196,7 @@ private slots:
             << ""
             << "Tab and Shift+Tab move between the dice and the buttons. Hold R to roll. 1 to 5 lock or unlock the "
                "die at that place, C unlocks all. The Menu key or Shift+F10 opens the menu, F1 opens Help, Escape "
-               "closes them.";
+               "closes them. Ctrl+Q quits.";
         QTest::newRow("second die") << "RxDice2"
                                     << "Space, Return or 2 locks it or unlocks it.";
         QTest::newRow("ROLL") << "fcShapeBtn1"

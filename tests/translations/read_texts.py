@@ -126,10 +126,11 @@ for n in nodes(frame):
     say(f"{n.getRoleName()} description", n.description)
 
 # The news: a die locked, then CLEAR.
-press(element(pyatspi.ROLE_CHECK_BOX), "Toggle")
+# The push buttons in the window's order: the five dice, ROLL, CLEAR.
+press(element(pyatspi.ROLE_PUSH_BUTTON, 0), "Toggle")
 say("lock news", until("the lock's news", news))
 before = news()
-press(element(pyatspi.ROLE_PUSH_BUTTON, 1), "Press")
+press(element(pyatspi.ROLE_PUSH_BUTTON, 6), "Press")
 say("clear news", until("CLEAR's news", lambda: news() if news() != before else None))
 
 # The help box, by its key.
