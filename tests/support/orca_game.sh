@@ -1,0 +1,150 @@
+# Sourced by a test that plays the program with Orca listening:
+#   program_env=(NAME=VALUE...)   # what the program starts with, besides the platform
+#   source orca_game.sh TUMBLEBOX POINTS
+# Everything runs on its own: an X screen, a session bus, the accessibility bus
+# and Orca with a private home. No sound device is needed: Orca writes every
+# utterance to its debug log as a SPEECH OUTPUT line, also when no speech
+# server is there. KEEP_ORCA_LOG=1 keeps the log and prints where it is.
+# Once sourced, the program's window is up on the accessibility bus, and the
+# game has at[NAME] (where to click), move_to, mark, said_since, heard,
+# expect, hear, logged, until_true and fail.
+# (No "grep -q" after a pipe: its early exit would fail the writer, and so the pipe.)
+
+if [[ ${1-} != --inside ]]; then
+    exe=$(realpath "$1")
+    points=$(realpath "$2")
+    work=$(mktemp -d)
+    finish() {
+        if [[ -n ${KEEP_ORCA_LOG:-} ]]; then
+            echo "orca: log kept in $work/orca.log"
+        else
+            rm -rf "$work"
+        fi
+    }
+    trap finish EXIT
+    status=0
+    "$(dirname "$0")/../support/own_x_screen.sh" dbus-run-session -- "$0" --inside "$exe" "$points" "$work" \
+        2> >(grep -v "Failed to set fd limit" >&2) || status=$?
+    exit "$status"
+fi
+
+exe=$2
+points=$3
+work=$4
+log=$work/orca.log
+mkdir -p "$work/home" "$work/run" "$work/prefs"
+chmod 700 "$work/run"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export GSETTINGS_BACKEND=memory
+# Orca asks Speech Dispatcher to start; it refuses, and Orca goes on without sound.
+export SPEECHD_CMD=/bin/false
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+
+pids=()
+# One at a time, the program first and the buses last, so that Orca can still
+# leave in good order.
+finish() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; --i)); do
+        kill "${pids[i]}" 2>/dev/null || continue
+        for _ in $(seq 50); do
+            kill -0 "${pids[i]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "${pids[i]}" 2>/dev/null || true
+    done
+}
+trap finish EXIT
+
+fail() {
+    echo "orca: $*"
+    echo "orca: what Orca said:"
+    grep -a "SPEECH OUTPUT" "$log" || true
+    if [[ -s $work/tumblebox.out ]]; then
+        echo "orca: what the program printed:"
+        tail -n 40 "$work/tumblebox.out"
+    fi
+    exit 1
+}
+
+# until SECONDS COMMAND...: polls the command until it succeeds.
+until_true() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        string:org.a11y.Bus 2>/dev/null | grep "boolean true" >/dev/null
+}
+until_true 20 bus_up || fail "the accessibility bus did not start"
+
+# Orca's debug log is block-buffered; its customisation hook makes it line-buffered,
+# so the log can be read while Orca runs.
+cat >"$work/prefs/orca-customizations.py" <<'EOF'
+import orca.debug
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
+# Orca will not start while any other Orca of this user runs anywhere on the
+# machine, and parallel runs share the user: start it without that check, and
+# under its interpreter's name, so that it keeps no other Orca from starting.
+orca=$(command -v orca)
+read -r shebang <"$orca"
+ORCA=$orca ${shebang#\#!} -c '
+import os, sys
+path = os.environ.pop("ORCA")
+launcher = {"__name__": "orca_launcher", "__file__": path}
+exec(compile(open(path).read(), path, "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: None
+sys.exit(launcher["main"]())
+' --user-prefs "$work/prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
+pids+=($!)
+logged() { grep -aq -- "$1" "$log" 2>/dev/null; }
+until_true 30 logged "ORCA: Starting registry" || { cat "$work/orca.out"; fail "Orca did not start"; }
+
+declare -A at
+while IFS='=' read -r name spot; do
+    at[$name]=$spot
+done < <("$points")
+
+# A copy in the scratch folder, where anything it writes stays.
+cp "$exe" "$work/tumblebox"
+env "${program_env[@]}" QT_QPA_PLATFORM=xcb "$work/tumblebox" >"$work/tumblebox.out" 2>&1 &
+program=$!
+pids+=($program)
+window=
+find_window() { window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n1); [[ -n $window ]]; }
+until_true 30 find_window || fail "the window never showed"
+until_true 20 logged "\[application | Tumblebox\]" || fail "the program never joined the accessibility bus"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x=$X origin_y=$Y
+
+move_to() {
+    local spot=${at[$1]}
+    xdotool mousemove $((origin_x + ${spot%,*})) $((origin_y + ${spot#*,}))
+}
+
+# The log's length before a step, and what Orca said after it.
+mark() { start=$(wc -l <"$log"); }
+said_since() { tail -n +$((start + 1)) "$log" | grep -a "SPEECH OUTPUT" | sed -E "s/^.*SPEECH OUTPUT: '//; s/' ?\{.*$//"; }
+heard() { said_since | grep -xF -- "$1" >/dev/null; }
+expect() {
+    until_true 10 heard "$1" || fail "expected Orca to say \"$1\""
+    echo "orca: heard \"$1\""
+}
+hear() {
+    line=
+    matched() { line=$(said_since | grep -xE -- "$1" | head -n1); [[ -n $line ]]; }
+    until_true 10 matched "$1" || fail "expected Orca to say something matching \"$1\""
+    echo "orca: heard \"$line\""
+}
+
