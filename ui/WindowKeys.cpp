@@ -1,5 +1,6 @@
 #include "ui/WindowKeys.h"
 
+#include "input/KeyMeaning.h"
 #include "ui/Form1Definition.h"
 
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ constexpr Row Keys[] = {
      "Hold %1 to roll.",
      "Hold Space, or %1 anywhere, to roll the unlocked dice."},
     {Action::LockDie,
-     {{{Qt::Key_1}}},
+     {{{Qt::Key_1, None, Qt::ShiftModifier}}}, // the digits are shifted on some layouts (AZERTY)
      "%1 to %2 lock or unlock the die at that place,",
      "Space, Return or %1 locks it or unlocks it."},
     {Action::Clear,
@@ -57,7 +58,7 @@ WindowKeys::Table WindowKeys::table()
 
 std::optional<WindowKeys::Match> WindowKeys::match(const QKeyEvent &event, Table keys)
 {
-    const int key = event.key();
+    const int key = KeyMeaning::of(event);
     for (const Row &row : keys) {
         for (const Chord &chord : row.chords) {
             if (!chord.key || !takes(chord, event.modifiers()))
