@@ -26,6 +26,7 @@ namespace {
 // Physical keys, as X's evdev keycodes number them.
 namespace Code {
 constexpr unsigned Digit1 = 10; // 1 to 5 run on from here
+constexpr unsigned Minus = 20;
 constexpr unsigned R = 27;
 constexpr unsigned C = 54;
 constexpr unsigned DvorakR = 32; // where Dvorak puts r and c
@@ -154,6 +155,9 @@ private slots:
         XClient::xdotool({"windowactivate", "--sync", m_x->window()});
         QVERIFY2(QTest::qWaitFor([&] { return m_display.inputFocus() == window(); }, 5000),
                  "the program's window has the keyboard focus");
+        // A key that is no letter or digit, so the program has read the
+        // keymap before each test switches it.
+        tap(Code::Minus);
         QVERIFY(handled());
     }
     void cleanup()
@@ -253,9 +257,19 @@ private slots:
             QTest::qWait(TapGapMs);
             m_display.keyCode(unsigned(std::abs(step)), step > 0);
             if (step == -int(r)) {
-                // The release itself ends the hold, not a later look at the server.
+                // The release itself ends the hold, not the program's later look
+                // at the server (every 100 ms): ROLL is red once the program has
+                // handled it, or at most a turn later, once what it drew is out.
                 QVERIFY(handled());
-                QVERIFY2(m_roll->rollIsRed(), "ROLL red once the program has handled R's release");
+                if (!m_roll->rollIsRed())
+                    QVERIFY(handled());
+                if (!m_roll->rollIsRed()) {
+                    QElapsedTimer since;
+                    since.start();
+                    const bool later = QTest::qWaitFor([&] { return m_roll->rollIsRed(); }, 3000);
+                    QFAIL(qPrintable(QString("ROLL not red once the program has handled R's release%1")
+                                         .arg(later ? QString(", but %1 ms later").arg(since.elapsed()) : "")));
+                }
             }
         }
         QString why;
