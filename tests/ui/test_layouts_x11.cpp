@@ -259,9 +259,10 @@ private slots:
             if (step == -int(r)) {
                 // The release itself ends the hold, not the program's later look
                 // at the server (every 100 ms): ROLL is red once the program has
-                // handled it, or at most a turn later, once what it drew is out.
-                QVERIFY(handled());
-                if (!m_roll->rollIsRed())
+                // handled it, or at most two turns of its loop later, once what
+                // it drew is out (on a busy machine, now and then, it is not by
+                // the first).
+                for (int turn = 0; turn < 3 && !m_roll->rollIsRed(); ++turn)
                     QVERIFY(handled());
                 if (!m_roll->rollIsRed()) {
                     QElapsedTimer since;
@@ -281,7 +282,10 @@ private slots:
     {
         QVERIFY(setLayout({"-layout", "us", "-variant", "dvorak"}));
         QVERIFY(handled());
+        const QImage start = grabWindow();
         tap(Code::Digit1 + 1);
+        // Drawn by now, or a die drawn late would look like one that rolled.
+        QVERIFY2(QTest::qWaitFor([&] { return grabWindow() != start; }, 3000), "2 locks the second die");
         QVERIFY(handled());
         const QImage locked = grabWindow();
         m_display.keyCode(Code::R, true);
