@@ -1,9 +1,9 @@
 // The window's keys on other keyboard layouts under Weston, whose keymap is
 // the one the test's X screen has when it starts: keys pressed by keycode
 // reach the program through the compositor, as a person's would. The digit
-// keys lock the dice with Shift and without, the key engraved R rolls and C
-// clears on a Russian layout, and a held R ends at its own release whatever
-// AltGr or a group switch made of it.
+// keys lock the dice with Shift and without and on the keypad, C clears, the
+// key that types r rolls (on a Russian layout, the key engraved R), and a held
+// R ends at its own release whatever AltGr or a group switch made of it.
 #include "Weston.h"
 #include "WindowOnScreen.h"
 #include "XDisplay.h"
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 using namespace WindowOnScreen;
 
@@ -26,10 +27,29 @@ namespace Code {
 constexpr int Digit1 = 10; // 1 to 5 run on from here
 constexpr int R = 27;
 constexpr int C = 54;
+constexpr int DvorakR = 32; // where Dvorak puts r and c
+constexpr int DvorakC = 31;
 constexpr int ShiftL = 50;
 constexpr int CapsLock = 66;
+constexpr int NumLock = 77;
 constexpr int AltGr = 108;
+constexpr int Keypad[] = {87, 88, 89, 83, 84}; // 1 to 5
 } // namespace Code
+
+struct Layout
+{
+    const char *name;
+    QStringList setxkbmap;
+    int r = Code::R; // the key that rolls there
+    int c = Code::C;
+};
+const Layout Layouts[] = {
+    {"French AZERTY", {"fr"}},
+    {"Czech", {"cz"}},
+    {"Russian, then US", {"-layout", "ru,us"}},
+    {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
+    {"German", {"de"}},
+};
 
 // A step: a key down (+code), up (-code), or Held: R held past the repeat
 // delay, with ROLL white all along. After the last step every key is up.
@@ -53,6 +73,7 @@ private:
     std::unique_ptr<WestonClient> m_program;
     XDisplay m_display;
     QRect m_window; // on the output
+    bool m_numLock = false;
 
     QImage shot() const { return m_weston->screenshot(); }
     QRgb rollFace(const QImage &image) const
@@ -143,8 +164,12 @@ private slots:
     }
     void cleanup()
     {
-        for (int code : {Code::R, Code::C, Code::ShiftL, Code::CapsLock, Code::AltGr})
+        for (int code : {Code::R, Code::DvorakR, Code::ShiftL, Code::CapsLock, Code::AltGr})
             m_display.keyCode(unsigned(code), false);
+        if (std::exchange(m_numLock, false)) {
+            key(Code::NumLock, true);
+            key(Code::NumLock, false);
+        }
         m_program.reset();
         m_weston.reset();
         setLayout({"us"});
@@ -153,27 +178,37 @@ private slots:
     void digitKeysLockTheDiceAndCClears_data()
     {
         QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<bool>("shift");
-        QTest::newRow("French AZERTY, top row") << QStringList{"fr"} << false;
-        QTest::newRow("French AZERTY, top row with Shift") << QStringList{"fr"} << true;
-        QTest::newRow("Russian, then US, top row") << QStringList{"-layout", "ru,us"} << false;
-        QTest::newRow("Russian, then US, top row with Shift") << QStringList{"-layout", "ru,us"} << true;
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("c");
+        for (const Layout &layout : Layouts) {
+            for (const char *how : {"top row", "top row with Shift", "keypad with NumLock on"})
+                QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
+        }
     }
     void digitKeysLockTheDiceAndCClears()
     {
         QFETCH(QStringList, layout);
-        QFETCH(bool, shift);
+        QFETCH(QString, how);
+        QFETCH(int, c);
         start(layout);
         if (QTest::currentTestFailed())
             return;
+        const bool keypad = how.startsWith("keypad");
+        const bool shift = how.contains("Shift");
+        if (keypad) {
+            key(Code::NumLock, true);
+            key(Code::NumLock, false);
+            m_numLock = true;
+        }
         const QImage first = shot();
         const QRect row = diceRow();
         for (int place = 0; place < int(std::size(WindowLayout::DiePlaces)); ++place) {
             const QImage before = shot();
+            const int digit = keypad ? Code::Keypad[place] : Code::Digit1 + place;
             if (shift)
                 key(Code::ShiftL, true);
-            key(Code::Digit1 + place, true);
-            key(Code::Digit1 + place, false);
+            key(digit, true);
+            key(digit, false);
             if (shift)
                 key(Code::ShiftL, false);
             QRect changedNow;
@@ -188,8 +223,8 @@ private slots:
             QVERIFY2(dieRect(place).contains(changedNow),
                      qPrintable(QString("key %1 changes only the die at that place").arg(place + 1)));
         }
-        key(Code::C, true);
-        key(Code::C, false);
+        key(c, true);
+        key(c, false);
         QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) == first.copy(row); }, 5000), "C unlocks every die");
     }
 
@@ -200,8 +235,11 @@ private slots:
         const int r = Code::R;
         const int caps = Code::CapsLock;
         const int altGr = Code::AltGr;
-        QTest::newRow("French AZERTY: R held") << QStringList{"fr"} << QList<int>{r, Held, -r};
-        QTest::newRow("Russian, then US: R held") << QStringList{"-layout", "ru,us"} << QList<int>{r, Held, -r};
+        for (const Layout &layout : Layouts)
+            QTest::addRow("%s: R held", layout.name) << layout.setxkbmap << QList<int>{layout.r, Held, -layout.r};
+        QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
+            << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"}
+            << QList<int>{r, Held, caps, -caps, Held, -r};
         QTest::newRow("German: R down, AltGr down, R up, AltGr up")
             << QStringList{"de"} << QList<int>{r, Held, altGr, -r, -altGr};
         QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
