@@ -1,27 +1,14 @@
 #include "input/KeyMeaning.h"
 
-#include "base/WindowSystem.h"
+#include "input/WaylandKeymap.h"
+#include "input/XKeymap.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QChar>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QtGui/qguiapplication_platform.h>
 
-#include <wayland-client.h>
-#include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
-#include <poll.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 namespace {
-
-// XKB's event kinds that say the keymap changed (xcb/xkb.h will not build as C++).
-constexpr uint8_t NewKeyboardNotify = 0;
-constexpr uint8_t MapNotify = 1;
 
 bool isLatinLetter(int key)
 {
@@ -33,214 +20,11 @@ bool isDigit(int key)
     return key >= Qt::Key_0 && key <= Qt::Key_9;
 }
 
-// The X server's keymap, read from Qt's own connection the first time a key
-// needs it, and dropped when the server says it changed.
-class XKeymap : public QObject, public QAbstractNativeEventFilter
-{
-public:
-    XKeymap()
-        : QObject(qApp)
-    {
-        qApp->installNativeEventFilter(this);
-    }
-    ~XKeymap() override
-    {
-        xkb_keymap_unref(m_keymap);
-        xkb_context_unref(m_context);
-    }
-
-    static XKeymap *instance()
-    {
-        // One per application object; a test may make several in turn.
-        static QPointer<XKeymap> keymap;
-        if (!keymap)
-            keymap = new XKeymap;
-        return keymap;
-    }
-
-    xkb_keymap *keymap()
-    {
-        if (!m_keymap)
-            load();
-        return m_keymap;
-    }
-
-    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
-    {
-        // An XKB event's second byte is its kind.
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if (m_keymap && m_firstEvent && (event->response_type & 0x7f) == m_firstEvent
-            && (event->pad0 == NewKeyboardNotify || event->pad0 == MapNotify)) {
-            xkb_keymap_unref(m_keymap);
-            m_keymap = nullptr;
-        }
-        return false;
-    }
-
-private:
-    void load()
-    {
-#if QT_CONFIG(xcb)
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-        if (!connection)
-            return;
-        if (!m_context) {
-            if (!xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                             XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &m_firstEvent,
-                                             nullptr))
-                return;
-            m_context = xkb_context_new(
-                xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
-        }
-        const int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
-        if (m_context && device >= 0)
-            m_keymap = xkb_x11_keymap_new_from_device(m_context, connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
-#endif
-    }
-
-    xkb_context *m_context = nullptr;
-    xkb_keymap *m_keymap = nullptr;
-    uint8_t m_firstEvent = 0;
-};
-
-// The compositor's keymap. Qt keeps its own to itself, so the program asks
-// for the seat's keyboard on a connection of its own, the first time a key
-// needs it; the compositor sends every keyboard the keymap, and a new one when
-// it changes, and never a key to a client with no window.
-class WaylandKeymap : public QObject
-{
-public:
-    WaylandKeymap()
-        : QObject(qApp)
-    {
-    }
-    ~WaylandKeymap() override
-    {
-        if (m_keyboard)
-            wl_keyboard_destroy(m_keyboard);
-        if (m_seat)
-            wl_seat_destroy(m_seat);
-        if (m_registry)
-            wl_registry_destroy(m_registry);
-        if (m_display)
-            wl_display_disconnect(m_display);
-        xkb_keymap_unref(m_keymap);
-        xkb_context_unref(m_context);
-    }
-
-    static WaylandKeymap *instance()
-    {
-        static QPointer<WaylandKeymap> keymap;
-        if (!keymap)
-            keymap = new WaylandKeymap;
-        return keymap;
-    }
-
-    xkb_keymap *keymap()
-    {
-        if (!m_display && !m_failed)
-            connect();
-        else if (m_display)
-            readWaiting();
-        return m_keymap;
-    }
-
-private:
-    void connect()
-    {
-        m_failed = true;
-        m_display = wl_display_connect(nullptr);
-        if (!m_display)
-            return;
-        m_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-        m_registry = wl_display_get_registry(m_display);
-        wl_registry_add_listener(m_registry, &RegistryListener, this);
-        // The seat, then its keyboard, then the keymap.
-        for (int i = 0; i < 3 && !m_keymap; ++i) {
-            if (wl_display_roundtrip(m_display) < 0)
-                return;
-        }
-        m_failed = false;
-    }
-
-    // What the compositor sent since, without waiting.
-    void readWaiting()
-    {
-        wl_display_dispatch_pending(m_display);
-        if (wl_display_prepare_read(m_display) != 0)
-            return;
-        wl_display_flush(m_display);
-        pollfd ready{wl_display_get_fd(m_display), POLLIN, 0};
-        if (poll(&ready, 1, 0) > 0)
-            wl_display_read_events(m_display);
-        else
-            wl_display_cancel_read(m_display);
-        wl_display_dispatch_pending(m_display);
-    }
-
-    static void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
-    {
-        auto *self = static_cast<WaylandKeymap *>(data);
-        if (!self->m_seat && qstrcmp(interface, wl_seat_interface.name) == 0) {
-            self->m_seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-            wl_seat_add_listener(self->m_seat, &SeatListener, self);
-        }
-    }
-    static void globalRemove(void *, wl_registry *, uint32_t) {}
-    static void capabilities(void *data, wl_seat *seat, uint32_t capabilities)
-    {
-        auto *self = static_cast<WaylandKeymap *>(data);
-        if (!self->m_keyboard && (capabilities & WL_SEAT_CAPABILITY_KEYBOARD)) {
-            self->m_keyboard = wl_seat_get_keyboard(seat);
-            wl_keyboard_add_listener(self->m_keyboard, &KeyboardListener, self);
-        }
-    }
-    static void keymapSent(void *data, wl_keyboard *, uint32_t format, int32_t fd, uint32_t size)
-    {
-        auto *self = static_cast<WaylandKeymap *>(data);
-        if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0) {
-            void *text = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-            if (text != MAP_FAILED) {
-                // The text ends in its NUL, within size.
-                xkb_keymap *keymap = xkb_keymap_new_from_buffer(self->m_context, static_cast<const char *>(text),
-                                                                qstrnlen(static_cast<const char *>(text), size),
-                                                                XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
-                munmap(text, size);
-                if (keymap) {
-                    xkb_keymap_unref(self->m_keymap);
-                    self->m_keymap = keymap;
-                }
-            }
-        }
-        close(fd);
-    }
-    static void enter(void *, wl_keyboard *, uint32_t, wl_surface *, wl_array *) {}
-    static void leave(void *, wl_keyboard *, uint32_t, wl_surface *) {}
-    static void key(void *, wl_keyboard *, uint32_t, uint32_t, uint32_t, uint32_t) {}
-    static void modifiers(void *, wl_keyboard *, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
-    static void repeatInfo(void *, wl_keyboard *, int32_t, int32_t) {}
-
-    static constexpr wl_registry_listener RegistryListener{global, globalRemove};
-    static constexpr wl_seat_listener SeatListener{capabilities, nullptr};
-    static constexpr wl_keyboard_listener KeyboardListener{keymapSent, enter, leave, key, modifiers, repeatInfo};
-
-    wl_display *m_display = nullptr;
-    wl_registry *m_registry = nullptr;
-    wl_seat *m_seat = nullptr;
-    wl_keyboard *m_keyboard = nullptr;
-    xkb_context *m_context = nullptr;
-    xkb_keymap *m_keymap = nullptr;
-    bool m_failed = false;
-};
-
 xkb_keymap *currentKeymap()
 {
-    if (WindowSystem::isX11())
-        return XKeymap::instance()->keymap();
-    if (WindowSystem::isWayland())
-        return WaylandKeymap::instance()->keymap();
-    return nullptr;
+    if (xkb_keymap *x11 = XKeymap::current())
+        return x11;
+    return WaylandKeymap::current();
 }
 
 // A letter of a script other than Latin: the keys of such a layout are known
