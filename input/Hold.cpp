@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QList>
 #include <QMouseEvent>
 #include <QPointer>
@@ -168,9 +169,9 @@ private:
             if (!hold)
                 continue;
             Holders up;
-            if ((hold->m_holders & Key) && isUp(hold->m_keyOnElement))
+            if ((hold->m_holders & Key) && isUp(hold->m_keyOnElement.nativeCode))
                 up |= Key;
-            if ((hold->m_holders & WindowKey) && isUp(hold->m_keyInWindow))
+            if ((hold->m_holders & WindowKey) && isUp(hold->m_keyInWindow.nativeCode))
                 up |= WindowKey;
             hold->letGoOf(up);
             keysHeld = keysHeld || (hold && (hold->m_holders & (Key | WindowKey)));
@@ -223,15 +224,16 @@ Hold::Holder Hold::holderOf(Qt::MouseButton button)
     }
 }
 
-bool Hold::press(Holder holder, quint32 nativeKey)
+bool Hold::press(Holder holder, const QKeyEvent *key)
 {
     if (holder == None || (m_holders & holder))
         return false;
+    const KeyDown down = key ? KeyDown{key->nativeScanCode(), key->key()} : KeyDown{};
     if (holder == Key)
-        m_keyOnElement = nativeKey;
+        m_keyOnElement = down;
     if (holder == WindowKey)
-        m_keyInWindow = nativeKey;
-    if (nativeKey)
+        m_keyInWindow = down;
+    if (down.nativeCode)
         holds().watchKeys();
     const bool begins = !isHeld();
     m_holders |= holder;
@@ -246,6 +248,18 @@ bool Hold::press(Holder holder, quint32 nativeKey)
 void Hold::release(Holder holder)
 {
     letGoOf(holder);
+}
+
+bool Hold::release(Holder holder, const QKeyEvent &key)
+{
+    if (holder != Key && holder != WindowKey)
+        return false;
+    const KeyDown &down = holder == Key ? m_keyOnElement : m_keyInWindow;
+    const bool same = down.nativeCode ? key.nativeScanCode() == down.nativeCode
+                                      : down.qtKey && !key.nativeScanCode() && key.key() == down.qtKey;
+    if (same)
+        letGoOf(holder);
+    return same;
 }
 
 void Hold::letGoOf(Holders up)

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 // One element held down: ROLL, the window's drag, the wait for the right
@@ -46,10 +47,15 @@ public:
     // Only the left, right and middle buttons hold; any other is None.
     static Holder holderOf(Qt::MouseButton button);
 
-    // True when this press began the hold. A key holder may name its key as
-    // the window system knows it, so a release another client takes is found.
-    bool press(Holder holder, quint32 nativeKey = 0);
+    // True when this press began the hold. A key holder names its key's
+    // press, so that its release is known and one another client takes is found.
+    bool press(Holder holder, const QKeyEvent *key = nullptr);
     void release(Holder holder);
+    // Whether this is the release of the key last pressed as holder (Key or
+    // WindowKey), which it lets go of if it still holds. The key is the
+    // physical one, whatever it types by now: AltGr or a layout switch may
+    // have come in between.
+    bool release(Holder holder, const QKeyEvent &key);
     void takeAway();
 
     bool isHeld() const { return m_holders != None; }
@@ -70,8 +76,13 @@ private:
 
     QWidget *m_element;
     Holders m_holders = None;
-    quint32 m_keyOnElement = 0; // the native key codes of Key and WindowKey
-    quint32 m_keyInWindow = 0;
+    struct KeyDown
+    {
+        quint32 nativeCode = 0; // as the window system knows it; 0 for a key the program sent itself
+        int qtKey = 0;          // by which such a key is known instead
+    };
+    KeyDown m_keyOnElement; // of Key and of WindowKey
+    KeyDown m_keyInWindow;
     std::optional<QPoint> m_releasedAt;
 };
 

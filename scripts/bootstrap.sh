@@ -8,11 +8,12 @@
 # builds everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev libgl-dev x11-utils fonts-dejavu-core)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev libgl-dev x11-utils fonts-dejavu-core
+    libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev pkg-config)
 tests=
 if [[ ${1:-} == --tests ]]; then
     tests=1
-    packages+=(xvfb xauth xdotool openbox x11-xserver-utils imagemagick valgrind desktop-file-utils appstream dpkg-dev file lintian
+    packages+=(xvfb xauth xdotool openbox x11-xserver-utils x11-xkb-utils imagemagick valgrind desktop-file-utils appstream dpkg-dev file lintian
         libx11-dev libxtst-dev
         weston qt6-wayland sway swaybg grim libwayland-dev pkg-config strace
         orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi qt6-translations-l10n fonts-noto-cjk

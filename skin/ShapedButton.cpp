@@ -166,7 +166,7 @@ void ShapedButton::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Space && ClickTracker::isClickKey(*event)) {
         if (!KeyStroke::isRepeat(*event)) {
             m_spaceArmed = true;
-            m_hold->press(Hold::Key, event->nativeScanCode());
+            m_hold->press(Hold::Key, event);
         }
         return;
     }
@@ -176,15 +176,17 @@ void ShapedButton::keyPressEvent(QKeyEvent *event)
 
 void ShapedButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space) {
+    if (KeyStroke::isRepeat(*event)) {
+        if (event->key() != Qt::Key_Space)
+            event->ignore();
+        return;
+    }
+    // Space's release as the key it was pressed, whatever it types by now.
+    if (!m_hold->release(Hold::Key, *event)) {
         event->ignore();
         return;
     }
-    if (KeyStroke::isRepeat(*event))
-        return;
-    const bool spaceClick = std::exchange(m_spaceArmed, false);
-    m_hold->release(Hold::Key);
-    if (spaceClick)
+    if (std::exchange(m_spaceArmed, false))
         emit clicked();
 }
 

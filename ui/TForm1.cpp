@@ -189,10 +189,10 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     // A held key's repeats begin nothing again.
     if (!KeyStroke::isRepeat(*event))
-        act(*key, event->nativeScanCode());
+        act(*key, *event);
 }
 
-void TForm1::act(const WindowKeys::Match &key, quint32 nativeKey)
+void TForm1::act(const WindowKeys::Match &key, const QKeyEvent &event)
 {
     switch (key.action) {
     case WindowKeys::Action::Menu:
@@ -203,7 +203,7 @@ void TForm1::act(const WindowKeys::Match &key, quint32 nativeKey)
         diceOnScreen()[size_t(key.place)]->click();
         break;
     case WindowKeys::Action::Roll:
-        fcShapeBtn1->hold()->press(Hold::WindowKey, nativeKey);
+        fcShapeBtn1->hold()->press(Hold::WindowKey, &event);
         break;
     case WindowKeys::Action::Clear:
         fcShapeBtn2->click();
@@ -222,10 +222,8 @@ void TForm1::act(const WindowKeys::Match &key, quint32 nativeKey)
 
 void TForm1::keyReleaseEvent(QKeyEvent *event)
 {
-    const WindowKeys::Row *roll = WindowKeys::rowOf(WindowKeys::Action::Roll);
-    if (roll && event->key() == roll->chords[0].key && !KeyStroke::isRepeat(*event))
-        fcShapeBtn1->hold()->release(Hold::WindowKey);
-    else
+    // R's release by the key that was pressed, whatever it types by now.
+    if (KeyStroke::isRepeat(*event) || !fcShapeBtn1->hold()->release(Hold::WindowKey, *event))
         QWidget::keyReleaseEvent(event);
 }
 

@@ -74,7 +74,7 @@ protected:
 private:
     void createElements();
     void setUpKeyboard();
-    void act(const WindowKeys::Match &key, quint32 nativeKey);
+    void act(const WindowKeys::Match &key, const QKeyEvent &event);
     void openMenuAtFocus();
     void toggleLock(Die *die);
     void giveIcon();

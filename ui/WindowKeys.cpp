@@ -1,5 +1,6 @@
 #include "ui/WindowKeys.h"
 
+#include "input/KeyMeaning.h"
 #include "ui/Form1Definition.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ constexpr Row Keys[] = {
      QT_TRANSLATE_NOOP("WindowKeys", "Hold %1 to roll."),
      QT_TRANSLATE_NOOP("WindowKeys", "Hold Space, or %1 anywhere, to roll the unlocked dice.")},
     {Action::LockDie,
-     {{{Qt::Key_1}}},
+     {{{Qt::Key_1, None, Qt::ShiftModifier}}}, // the digits are shifted on some layouts (AZERTY)
      QT_TRANSLATE_NOOP("WindowKeys", "%1 to %2 lock or unlock the die at that place,"),
      QT_TRANSLATE_NOOP("WindowKeys", "Space, Return or %1 locks it or unlocks it.")},
     {Action::Clear,
@@ -61,7 +62,7 @@ WindowKeys::Table WindowKeys::table()
 
 std::optional<WindowKeys::Match> WindowKeys::match(const QKeyEvent &event, Table keys)
 {
-    const int key = event.key();
+    const int key = KeyMeaning::of(event);
     for (const Row &row : keys) {
         for (const Chord &chord : row.chords) {
             if (!chord.key || !takes(chord, event.modifiers()))

@@ -74,6 +74,12 @@ void XDisplay::keyUp(const char *keysymName)
     XSync(m_display, False);
 }
 
+void XDisplay::keyCode(unsigned code, bool down)
+{
+    XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
+    XSync(m_display, False);
+}
+
 // Qt answers a window manager's _NET_WM_PING as it reads it, by sending the
 // message back to the root window. It hands the mouse and key events it read
 // with it on to the widgets in the same turn of its loop, and reads nothing

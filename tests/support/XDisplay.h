@@ -28,6 +28,8 @@ public:
     void key(const char *keysymName);
     void keyDown(const char *keysymName);
     void keyUp(const char *keysymName);
+    // A physical key by its X keycode, whatever the layout makes of it.
+    void keyCode(unsigned code, bool down);
 
     // Returns once the program that owns window has handled every event the
     // server sent it before, and has drawn what they changed; false if it

@@ -1,0 +1,303 @@
+// The window's keys on other keyboard layouts, pressed by keycode through the
+// X server as a person's fingers press them, with the layout switched while
+// the program runs: the digit keys lock the dice with or without Shift and on
+// the keypad, C unlocks them, the key that types r rolls (on a layout that
+// types no Latin letter, the key that types r in its Latin group), and a held
+// R ends at its own release, whatever AltGr or a group switch made of it.
+#include "QuietOpener.h"
+#include "RollOnScreen.h"
+#include "XClient.h"
+#include "XDisplay.h"
+
+#include "layout/WindowLayout.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <utility>
+
+using namespace WindowLayout;
+
+namespace {
+
+// Physical keys, as X's evdev keycodes number them.
+namespace Code {
+constexpr unsigned Digit1 = 10; // 1 to 5 run on from here
+constexpr unsigned Minus = 20;
+constexpr unsigned R = 27;
+constexpr unsigned C = 54;
+constexpr unsigned DvorakR = 32; // where Dvorak puts r and c
+constexpr unsigned DvorakC = 31;
+constexpr unsigned ShiftL = 50;
+constexpr unsigned CapsLock = 66;
+constexpr unsigned NumLock = 77;
+constexpr unsigned AltGr = 108;
+constexpr unsigned Keypad[] = {87, 88, 89, 83, 84}; // 1 to 5
+} // namespace Code
+
+struct Layout
+{
+    const char *name;
+    QStringList setxkbmap;
+    unsigned r = Code::R; // the key that rolls there
+    unsigned c = Code::C;
+};
+const Layout Layouts[] = {
+    {"French AZERTY", {"fr"}},
+    {"Czech", {"cz"}},
+    {"Russian, then US", {"-layout", "ru,us"}},
+    {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
+    {"German", {"de"}},
+};
+
+QRect dieRect(int place)
+{
+    return {DiePlaces[place], QSize(DieSide, DieSide)};
+}
+
+// The rectangle in which two grabs of the same size differ, empty if none.
+QRect changedArea(const QImage &a, const QImage &b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+// Between two taps of keys: Qt takes a press within 10 ms of the same key's
+// release for the server's auto-repeat.
+constexpr int TapGapMs = 40;
+// A step of a hold: a key down (+code), up (-code), or Held: R held past the
+// server's repeat delay, with ROLL white all along.
+constexpr int Held = 0;
+
+} // namespace
+
+class TestLayoutsX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    XDisplay m_display;
+    QuietOpener m_opener;
+    XClient *m_x = nullptr;
+    std::unique_ptr<RollOnScreen> m_roll;
+    QRect m_window; // on screen
+    bool m_numLock = false;
+
+    unsigned long window() const { return m_x->window().toULong(); }
+    QImage grabWindow() const { return m_display.grab(m_window); }
+    bool handled() { return m_display.roundTrip(window()); }
+
+    void tap(unsigned code, unsigned modifier = 0)
+    {
+        QTest::qWait(TapGapMs);
+        if (modifier)
+            m_display.keyCode(modifier, true);
+        m_display.keyCode(code, true);
+        m_display.keyCode(code, false);
+        if (modifier)
+            m_display.keyCode(modifier, false);
+    }
+
+    // The X server's keymap, as a desktop's keyboard settings switch it.
+    static bool setLayout(const QStringList &arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
+        return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // ROLL white under R, the dice rolling, and ROLL white still once the
+    // server's repeats have come for a second.
+    void checkRolling(const char *when)
+    {
+        const QImage start = m_roll->dice();
+        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000),
+                 qPrintable(QString("ROLL turns white under the key, %1").arg(when)));
+        QVERIFY2(QTest::qWaitFor([&] { return m_roll->dice() != start; }, 3000),
+                 qPrintable(QString("the dice roll, %1").arg(when)));
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < 1000) {
+            QTest::qWait(50);
+            QVERIFY2(m_roll->rollIsHeld(),
+                     qPrintable(QString("ROLL turned red %1 ms into the hold, %2").arg(held.elapsed()).arg(when)));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_display.isOpen());
+        QVERIFY2(m_display.repeatsKeys(), "the X server repeats held keys");
+        QVERIFY2(!XClient::run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("not found"),
+                 "a window manager runs on the screen");
+        QVERIFY2(setLayout({"us"}), "setxkbmap sets the layout");
+        QVERIFY(m_opener.isReady());
+    }
+
+    void init()
+    {
+        QVERIFY(setLayout({"us"}));
+        m_display.moveTo({5, 5});
+        m_x = new XClient;
+        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, m_opener.environment()));
+        m_window = m_x->geometry();
+        m_roll = std::make_unique<RollOnScreen>(m_display, window(), m_window.topLeft());
+        XClient::xdotool({"windowactivate", "--sync", m_x->window()});
+        QVERIFY2(QTest::qWaitFor([&] { return m_display.inputFocus() == window(); }, 5000),
+                 "the program's window has the keyboard focus");
+        // A key that is no letter or digit, so the program has read the
+        // keymap before each test switches it.
+        tap(Code::Minus);
+        QVERIFY(handled());
+    }
+    void cleanup()
+    {
+        for (unsigned code : {Code::R, Code::DvorakR, Code::ShiftL, Code::CapsLock, Code::AltGr})
+            m_display.keyCode(code, false);
+        if (std::exchange(m_numLock, false))
+            tap(Code::NumLock);
+        m_roll.reset();
+        delete m_x;
+        m_x = nullptr;
+        setLayout({"us"});
+    }
+
+    void digitKeysLockTheDiceAndCClears_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<unsigned>("c");
+        for (const Layout &layout : Layouts) {
+            for (const char *how : {"top row", "top row with Shift", "keypad with NumLock on"})
+                QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
+        }
+    }
+    void digitKeysLockTheDiceAndCClears()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, how);
+        QFETCH(unsigned, c);
+        QVERIFY(setLayout(layout));
+        const bool keypad = how.startsWith("keypad");
+        if (keypad) {
+            tap(Code::NumLock);
+            m_numLock = true;
+        }
+        QVERIFY(handled());
+        const QImage start = grabWindow();
+        for (int place = 0; place < int(std::size(DiePlaces)); ++place) {
+            const QImage before = grabWindow();
+            if (keypad)
+                tap(Code::Keypad[place]);
+            else
+                tap(Code::Digit1 + unsigned(place), how.contains("Shift") ? Code::ShiftL : 0);
+            QVERIFY(handled());
+            QRect changed;
+            const bool locked = QTest::qWaitFor(
+                [&] {
+                    changed = changedArea(before, grabWindow());
+                    return !changed.isEmpty();
+                },
+                3000);
+            QVERIFY2(locked, qPrintable(QString("key %1 locks the die at that place").arg(place + 1)));
+            QVERIFY2(dieRect(place).contains(changed),
+                     qPrintable(QString("key %1 changes only the die at that place").arg(place + 1)));
+        }
+        tap(c);
+        QVERIFY(handled());
+        QVERIFY2(QTest::qWaitFor([&] { return grabWindow() == start; }, 3000), "C unlocks every die");
+    }
+
+    void heldREndsAtItsRelease_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<unsigned>("r");
+        QTest::addColumn<QList<int>>("steps");
+        for (const Layout &layout : Layouts) {
+            const int r = int(layout.r);
+            QTest::addRow("%s: R held", layout.name) << layout.setxkbmap << layout.r << QList<int>{r, Held, -r};
+        }
+        const int r = int(Code::R);
+        const int caps = int(Code::CapsLock);
+        const int altGr = int(Code::AltGr);
+        QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
+            << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"} << Code::R
+            << QList<int>{r, Held, caps, -caps, Held, -r};
+        QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
+            << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << Code::R
+            << QList<int>{r, Held, caps, -caps, -r};
+        QTest::newRow("German: R down, AltGr down, R up, AltGr up")
+            << QStringList{"de"} << Code::R << QList<int>{r, Held, altGr, -r, -altGr};
+    }
+    void heldREndsAtItsRelease()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(unsigned, r);
+        QFETCH(QList<int>, steps);
+        QVERIFY(setLayout(layout));
+        QVERIFY(handled());
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const int step = steps[i];
+            if (step == Held) {
+                checkRolling(qPrintable(QString("after %1 steps").arg(i)));
+                if (QTest::currentTestFailed())
+                    return;
+                continue;
+            }
+            QTest::qWait(TapGapMs);
+            m_display.keyCode(unsigned(std::abs(step)), step > 0);
+            if (step == -int(r)) {
+                // The release itself ends the hold, not the program's later look
+                // at the server (every 100 ms): ROLL is red once the program has
+                // handled it, or at most two turns of its loop later, once what
+                // it drew is out (on a busy machine, now and then, it is not by
+                // the first).
+                for (int turn = 0; turn < 3 && !m_roll->rollIsRed(); ++turn)
+                    QVERIFY(handled());
+                if (!m_roll->rollIsRed()) {
+                    QElapsedTimer since;
+                    since.start();
+                    const bool later = QTest::qWaitFor([&] { return m_roll->rollIsRed(); }, 3000);
+                    QFAIL(qPrintable(QString("ROLL not red once the program has handled R's release%1")
+                                         .arg(later ? QString(", but %1 ms later").arg(since.elapsed()) : "")));
+                }
+            }
+        }
+        QString why;
+        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+    }
+
+    // Dvorak's key at QWERTY's R types p, and its key at QWERTY's C types j.
+    void keysOfOtherLettersDoNothing()
+    {
+        QVERIFY(setLayout({"-layout", "us", "-variant", "dvorak"}));
+        QVERIFY(handled());
+        const QImage start = grabWindow();
+        tap(Code::Digit1 + 1);
+        // Drawn by now, or a die drawn late would look like one that rolled.
+        QVERIFY2(QTest::qWaitFor([&] { return grabWindow() != start; }, 3000), "2 locks the second die");
+        QVERIFY(handled());
+        const QImage locked = grabWindow();
+        m_display.keyCode(Code::R, true);
+        QTest::qWait(1000);
+        QVERIFY(handled());
+        QVERIFY2(m_roll->rollIsRed(), "ROLL stays red");
+        m_display.keyCode(Code::R, false);
+        tap(Code::C);
+        QVERIFY(handled());
+        QVERIFY2(grabWindow() == locked, "nothing rolls and the die stays locked");
+    }
+};
+
+QTEST_MAIN(TestLayoutsX11)
+#include "test_layouts_x11.moc"

@@ -1,0 +1,270 @@
+// The window's keys on other keyboard layouts under Weston, whose keymap is
+// the one the test's X screen has when it starts: keys pressed by keycode
+// reach the program through the compositor, as a person's would. The digit
+// keys lock the dice with Shift and without and on the keypad, C clears, the
+// key that types r rolls (on a Russian layout, the key engraved R), and a held
+// R ends at its own release whatever AltGr or a group switch made of it.
+#include "Weston.h"
+#include "WindowOnScreen.h"
+#include "XDisplay.h"
+
+#include "layout/WindowLayout.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdlib>
+#include <iterator>
+#include <memory>
+#include <utility>
+
+using namespace WindowOnScreen;
+
+namespace {
+
+// Physical keys, as X's evdev keycodes number them.
+namespace Code {
+constexpr int Digit1 = 10; // 1 to 5 run on from here
+constexpr int R = 27;
+constexpr int C = 54;
+constexpr int DvorakR = 32; // where Dvorak puts r and c
+constexpr int DvorakC = 31;
+constexpr int ShiftL = 50;
+constexpr int CapsLock = 66;
+constexpr int NumLock = 77;
+constexpr int AltGr = 108;
+constexpr int Keypad[] = {87, 88, 89, 83, 84}; // 1 to 5
+} // namespace Code
+
+struct Layout
+{
+    const char *name;
+    QStringList setxkbmap;
+    int r = Code::R; // the key that rolls there
+    int c = Code::C;
+};
+const Layout Layouts[] = {
+    {"French AZERTY", {"fr"}},
+    {"Czech", {"cz"}},
+    {"Russian, then US", {"-layout", "ru,us"}},
+    {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
+    {"German", {"de"}},
+};
+
+// A step: a key down (+code), up (-code), or Held: R held past the repeat
+// delay, with ROLL white all along. After the last step every key is up.
+constexpr int Held = 0;
+
+bool setLayout(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
+    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+class TestWaylandLayouts : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Weston> m_weston;
+    std::unique_ptr<WestonClient> m_program;
+    XDisplay m_display;
+    QRect m_window; // on the output
+    bool m_numLock = false;
+
+    QImage shot() const { return m_weston->screenshot(); }
+    QRgb rollFace(const QImage &image) const
+    {
+        const QRect roll = WindowLayout::RollRect;
+        return image.pixel(m_window.topLeft() + roll.topLeft() + QPoint(8, roll.height() / 2)) & 0xffffff;
+    }
+    QRect dieRect(int place) const
+    {
+        return {m_window.topLeft() + WindowLayout::DiePlaces[place],
+                QSize(WindowLayout::DieSide, WindowLayout::DieSide)};
+    }
+    QRect diceRow() const { return dieRect(0) | dieRect(int(std::size(WindowLayout::DiePlaces)) - 1); }
+    bool rollHeld() const
+    {
+        return QTest::qWaitFor([&] { return rollFace(shot()) == 0xffffff; }, 10000);
+    }
+    // ROLL red and every die on the same face in shots at least a few ticks of
+    // the slowest die apart.
+    bool rollOver() const
+    {
+        QImage still;
+        QElapsedTimer since;
+        return QTest::qWaitFor(
+            [&] {
+                const QImage image = shot();
+                if (image.isNull() || rollFace(image) != 0xff0000) {
+                    still = {};
+                    return false;
+                }
+                const QImage dice = image.copy(diceRow());
+                if (dice != still) {
+                    still = dice;
+                    since.start();
+                    return false;
+                }
+                return since.elapsed() >= 300;
+            },
+            15000);
+    }
+
+    // Weston with the layout, and the program on it with the keyboard's focus.
+    void start(const QStringList &layout)
+    {
+        QVERIFY2(setLayout(layout), "setxkbmap sets the layout");
+        m_weston = std::make_unique<Weston>();
+        QVERIFY2(m_weston->start(Weston::Backend::X11, QSize(800, 600)), qPrintable(m_weston->log()));
+        // The X screen gives the keyboard to the window under the pointer: Weston's.
+        QProcess find;
+        find.start(QStringLiteral("xdotool"), {"search", "--class", "^Weston Compositor$"});
+        find.waitForFinished(10000);
+        const QString window = QString::fromLocal8Bit(find.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+        QVERIFY2(!window.isEmpty(), "Weston's window is on the X screen");
+        QProcess where;
+        where.start(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+        where.waitForFinished(10000);
+        QPoint output;
+        for (const QString &line : QString::fromLocal8Bit(where.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith("X="))
+                output.setX(line.mid(2).toInt());
+            else if (line.startsWith("Y="))
+                output.setY(line.mid(2).toInt());
+        }
+        m_display.moveTo(output + QPoint(2, 2));
+        m_program = std::make_unique<WestonClient>(*m_weston);
+        m_program->start(QStringLiteral(TUMBLEBOX_EXE));
+        QVERIFY(m_program->waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !(m_window = fromRoll(shot(), 1)).isNull() || m_program->state() != QProcess::Running; },
+            20000));
+        QVERIFY2(!m_window.isNull(), "the window shows");
+    }
+
+    void key(int code, bool down)
+    {
+        // Apart from the last key, as a person's strokes are.
+        QTest::qWait(40);
+        m_display.keyCode(unsigned(code), down);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString lacking = Weston::missing();
+        if (!lacking.isEmpty())
+            QSKIP(qPrintable(lacking));
+        QVERIFY2(m_display.isOpen(), "needs an X screen: run it through ctest, which starts one for it");
+    }
+    void cleanup()
+    {
+        for (int code : {Code::R, Code::DvorakR, Code::ShiftL, Code::CapsLock, Code::AltGr})
+            m_display.keyCode(unsigned(code), false);
+        if (std::exchange(m_numLock, false)) {
+            key(Code::NumLock, true);
+            key(Code::NumLock, false);
+        }
+        m_program.reset();
+        m_weston.reset();
+        setLayout({"us"});
+    }
+
+    void digitKeysLockTheDiceAndCClears_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("c");
+        for (const Layout &layout : Layouts) {
+            for (const char *how : {"top row", "top row with Shift", "keypad with NumLock on"})
+                QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
+        }
+    }
+    void digitKeysLockTheDiceAndCClears()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, how);
+        QFETCH(int, c);
+        start(layout);
+        if (QTest::currentTestFailed())
+            return;
+        const bool keypad = how.startsWith("keypad");
+        const bool shift = how.contains("Shift");
+        if (keypad) {
+            key(Code::NumLock, true);
+            key(Code::NumLock, false);
+            m_numLock = true;
+        }
+        const QImage first = shot();
+        const QRect row = diceRow();
+        for (int place = 0; place < int(std::size(WindowLayout::DiePlaces)); ++place) {
+            const QImage before = shot();
+            const int digit = keypad ? Code::Keypad[place] : Code::Digit1 + place;
+            if (shift)
+                key(Code::ShiftL, true);
+            key(digit, true);
+            key(digit, false);
+            if (shift)
+                key(Code::ShiftL, false);
+            QRect changedNow;
+            const bool locked = QTest::qWaitFor(
+                [&] {
+                    const QImage now = shot();
+                    changedNow = changed(before.copy(row), now.copy(row)).translated(row.topLeft());
+                    return !changedNow.isEmpty();
+                },
+                5000);
+            QVERIFY2(locked, qPrintable(QString("key %1 locks the die at that place").arg(place + 1)));
+            QVERIFY2(dieRect(place).contains(changedNow),
+                     qPrintable(QString("key %1 changes only the die at that place").arg(place + 1)));
+        }
+        key(c, true);
+        key(c, false);
+        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) == first.copy(row); }, 5000), "C unlocks every die");
+    }
+
+    void heldREndsAtItsRelease_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QList<int>>("steps");
+        const int r = Code::R;
+        const int caps = Code::CapsLock;
+        const int altGr = Code::AltGr;
+        for (const Layout &layout : Layouts)
+            QTest::addRow("%s: R held", layout.name) << layout.setxkbmap << QList<int>{layout.r, Held, -layout.r};
+        QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
+            << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"}
+            << QList<int>{r, Held, caps, -caps, Held, -r};
+        QTest::newRow("German: R down, AltGr down, R up, AltGr up")
+            << QStringList{"de"} << QList<int>{r, Held, altGr, -r, -altGr};
+        QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
+            << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << QList<int>{r, Held, caps, -caps, -r};
+    }
+    void heldREndsAtItsRelease()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QList<int>, steps);
+        start(layout);
+        if (QTest::currentTestFailed())
+            return;
+        for (const int step : steps) {
+            if (step != Held) {
+                key(std::abs(step), step > 0);
+                continue;
+            }
+            QVERIFY2(rollHeld(), "R holds ROLL");
+            QTest::qWait(1000);
+            QVERIFY2(rollFace(shot()) == 0xffffff, "the repeats keep the hold");
+        }
+        QVERIFY2(rollOver(), "the roll ends at R's release");
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+};
+
+QTEST_MAIN(TestWaylandLayouts)
+#include "test_wayland_layouts.moc"
