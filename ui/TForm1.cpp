@@ -129,6 +129,8 @@ void TForm1::createElements()
 
     PopupMenu1 = new PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    // The keys' names in its shortcut column are Qt's own words; before it is sized.
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &Translations::needQtTexts);
     Help2 = PopupMenu1->addAction(QCoreApplication::translate(TextContext, HelpItem));
     Help2->setObjectName(QStringLiteral("Help2"));
     Exit3 = PopupMenu1->addAction(QCoreApplication::translate(TextContext, ExitItem));
