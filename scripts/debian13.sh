@@ -2,6 +2,11 @@
 # Runs a command of this tree (./test.sh unless one is named) in a fresh clone
 # inside a Debian 13 (trixie) root, as a newcomer on that release would.
 #   scripts/debian13.sh [COMMAND [ARGS...]]
+#   scripts/debian13.sh --in ROOT [COMMAND [ARGS...]]
+# The second form runs the command (bash by default) in a root kept from an
+# earlier run, in its clone as it was left, for a look at one failure; with
+# TUMBLEBOX_DEBIAN13_SOURCE=DIR, in that work tree instead (build in a folder
+# of its own there, such as build-13/, since paths differ inside).
 # Needs root. The root is laid anew each run from a minimal debootstrap kept in
 # the cache folder, beside the packages it has downloaded, so only the first run
 # fetches much. Mounts live in a private mount namespace and vanish with it.
@@ -9,11 +14,36 @@
 #   TUMBLEBOX_DEBIAN13_KEEP=1 keeps the laid root afterwards, for a look inside
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-(($#)) || set -- ./test.sh
 [[ $(id -u) == 0 ]] || { echo "debian13.sh: needs root (debootstrap, chroot, mounts)" >&2; exit 1; }
+cache=${TUMBLEBOX_DEBIAN13_CACHE:-/var/cache/tumblebox-debian13}
+
+# The mounts, then the command in the clone, as root with a clean environment,
+# as CI runs.
+enter() {
+    unshare --mount --propagation private -- bash -euo pipefail -c '
+        r=$1; cache=$2; shift 2
+        mount -t proc proc "$r/proc"
+        mount --rbind /sys "$r/sys"
+        mount --rbind /dev "$r/dev"
+        mount -t tmpfs -o mode=1777 tmpfs "$r/tmp"
+        mount -t tmpfs -o mode=1777 tmpfs "$r/dev/shm"
+        mount --bind "$cache/archives" "$r/var/cache/apt/archives"
+        [[ -z ${TUMBLEBOX_DEBIAN13_SOURCE:-} ]] || mount --bind "$TUMBLEBOX_DEBIAN13_SOURCE" "$r/src/tumblebox"
+        exec chroot "$r" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            LANG=C.UTF-8 TERM=dumb ${CI:+CI=$CI} bash -c "cd /src/tumblebox && exec \"\$@\"" command "$@"
+    ' mounts "$1" "$cache" "${@:2}"
+}
+
+if [[ ${1:-} == --in ]]; then
+    kept=$2
+    shift 2
+    (($#)) || set -- bash
+    enter "$kept" "$@"
+    exit
+fi
+(($#)) || set -- ./test.sh
 "$root/scripts/need-packages.sh" debootstrap util-linux git
 
-cache=${TUMBLEBOX_DEBIAN13_CACHE:-/var/cache/tumblebox-debian13}
 mirror=$(sed -n 's/^URIs: *\(http[^ ]*debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
 mirror=${mirror:-http://deb.debian.org/debian}
 mkdir -p "$cache/archives/partial"
@@ -43,16 +73,4 @@ cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf" 2>/dev/null || true
 echo 'Binary::apt::APT::Keep-Downloaded-Packages "true";' >"$chroot_dir/etc/apt/apt.conf.d/90keep"
 git clone --quiet --no-local "$root" "$chroot_dir/src/tumblebox"
 
-# Inside: the mounts, then the command from the clone, as root with a clean
-# environment, as CI runs.
-unshare --mount --propagation private -- bash -euo pipefail -c '
-    r=$1; cache=$2; shift 2
-    mount -t proc proc "$r/proc"
-    mount --rbind /sys "$r/sys"
-    mount --rbind /dev "$r/dev"
-    mount -t tmpfs -o mode=1777 tmpfs "$r/tmp"
-    mount -t tmpfs -o mode=1777 tmpfs "$r/dev/shm"
-    mount --bind "$cache/archives" "$r/var/cache/apt/archives"
-    exec chroot "$r" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        LANG=C.UTF-8 TERM=dumb ${CI:+CI=$CI} bash -c "cd /src/tumblebox && exec \"\$@\"" command "$@"
-' mounts "$chroot_dir" "$cache" "$@"
+enter "$chroot_dir" "$@"
