@@ -12,16 +12,28 @@ public:
     {
         m_timer->setSingleShot(true);
         m_timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(m_timer, &QTimer::timeout, [this] { fire(); });
+        QObject::connect(m_timer, &QTimer::timeout, [this] {
+            bool dropped = false;
+            m_droppedInCallback = &dropped;
+            fire();
+            if (!dropped)
+                m_droppedInCallback = nullptr;
+        });
     }
 
-    // The owner may drop the timer from inside its own callback, so the QTimer
-    // goes away only once control is back in the event loop.
+    // The owner may drop the timer from inside its own callback: then the
+    // QTimer goes once control is back in the event loop. Otherwise at once,
+    // since a deferred delete asked for after the loop has ended never comes.
     ~QtOneShotTimer() override
     {
         m_timer->stop();
         QObject::disconnect(m_timer, nullptr, nullptr, nullptr);
-        m_timer->deleteLater();
+        if (m_droppedInCallback) {
+            *m_droppedInCallback = true;
+            m_timer->deleteLater();
+        } else {
+            delete m_timer;
+        }
     }
 
     void start(int ms) override { m_timer->start(ms); }
@@ -30,6 +42,7 @@ public:
 
 private:
     QTimer *m_timer;
+    bool *m_droppedInCallback = nullptr;
 };
 
 } // namespace

@@ -22,15 +22,24 @@ cache=${TUMBLEBOX_DEBIAN13_CACHE:-/var/cache/tumblebox-debian13}
 enter() {
     unshare --mount --propagation private -- bash -euo pipefail -c '
         r=$1; cache=$2; shift 2
+        # The root becomes the namespace'"'"'s own "/", as a container'"'"'s is, not
+        # a chroot inside the host'"'"'s: tests that mount, unshare or read
+        # /proc/self/exe see what they would on a real system.
+        mount --bind "$r" "$r"
         mount -t proc proc "$r/proc"
         mount --rbind /sys "$r/sys"
         mount --rbind /dev "$r/dev"
         mount -t tmpfs -o mode=1777 tmpfs "$r/tmp"
         mount -t tmpfs -o mode=1777 tmpfs "$r/dev/shm"
+        mount -t tmpfs -o mode=755 tmpfs "$r/run"
+        mkdir -m 1777 "$r/run/lock"
         mount --bind "$cache/archives" "$r/var/cache/apt/archives"
         [[ -z ${TUMBLEBOX_DEBIAN13_SOURCE:-} ]] || mount --bind "$TUMBLEBOX_DEBIAN13_SOURCE" "$r/src/tumblebox"
-        exec chroot "$r" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            LANG=C.UTF-8 TERM=dumb ${CI:+CI=$CI} bash -c "cd /src/tumblebox && exec \"\$@\"" command "$@"
+        mkdir -p "$r/.host"
+        cd "$r"
+        pivot_root . .host
+        exec /usr/sbin/chroot . /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            LANG=C.UTF-8 TERM=dumb ${CI:+CI=$CI} bash -c "umount -l /.host && rmdir /.host && cd /src/tumblebox && exec \"\$@\"" command "$@"
     ' mounts "$1" "$cache" "${@:2}"
 }
 
@@ -59,6 +68,8 @@ if [[ ! -f $base ]]; then
 fi
 
 chroot_dir=$(mktemp -d "${TMPDIR:-/tmp}/tumblebox-debian13.XXXXXX")
+# It is "/" inside, which every user must be able to enter.
+chmod 755 "$chroot_dir"
 cleanup() {
     [[ ${TUMBLEBOX_DEBIAN13_KEEP:-} == 1 ]] && { echo "debian13.sh: root kept at $chroot_dir" >&2; return; }
     rm -rf --one-file-system "$chroot_dir"

@@ -24,7 +24,9 @@ done
 kill "$program"
 wait "$pid" 2>/dev/null || true
 pid=
-if grep -E '\.qm\b|/translations|l10n' "$work/trace"; then
+# getcwd only names the folder the test runs in, which may be called
+# translations too.
+if grep -vE '^[0-9]+ +getcwd\(' "$work/trace" | grep -E '\.qm\b|/translations|l10n'; then
     echo "translations were reached for at start under LANG=${2:-(none)}"
     exit 1
 fi

@@ -20,6 +20,22 @@ def say(what, text):
     lines.append(f"{what}\t{text}".replace("\r", "\\r").replace("\n", "\\n"))
 
 
+# The role the program sets, in words of our own: at-spi's own names for them
+# change between releases ("push button" became "button").
+ROLE_WORDS = {
+    pyatspi.ROLE_FILLER: "filler",
+    pyatspi.ROLE_IMAGE: "image",
+    pyatspi.ROLE_LABEL: "label",
+    pyatspi.ROLE_LINK: "link",
+    pyatspi.ROLE_PUSH_BUTTON: "push button",
+}
+
+
+def role_word(node):
+    role = node.getRole()
+    return ROLE_WORDS.get(role, f"role {int(role)}")
+
+
 def app():
     for a in pyatspi.Registry.getDesktop(0):
         if a is not None and a.name == "Tumblebox":
@@ -100,7 +116,7 @@ def tell_box(what):
     say(f"{what} title", dialog.name)
     for n in nodes(dialog):
         if n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) and n.name:
-            say(f"{what} {n.getRoleName()}", n.name)
+            say(f"{what} {role_word(n)}", n.name)
     return dialog
 
 
@@ -122,8 +138,8 @@ frame = until("the window on the accessibility bus",
 for n in nodes(frame):
     if n.getRole() in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_STATUS_BAR):
         continue
-    say(f"{n.getRoleName()} name", n.name)
-    say(f"{n.getRoleName()} description", n.description)
+    say(f"{role_word(n)} name", n.name)
+    say(f"{role_word(n)} description", n.description)
 
 # The news: a die locked, then CLEAR.
 # The push buttons in the window's order: the five dice, ROLL, CLEAR.

@@ -156,6 +156,8 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("Installing the package on this machine needs root");
+        if (!QFileInfo(QFileInfo(QLatin1String(LockFile)).path()).isDir())
+            QSKIP("The machine-wide lock between package tests needs /run/lock, which this machine lacks");
         m_lock = ::open(LockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         QVERIFY(m_lock >= 0);
         QCOMPARE(::flock(m_lock, LOCK_EX), 0);
