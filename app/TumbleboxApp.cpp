@@ -64,6 +64,7 @@ void TumbleboxApp::destroyForms()
 
 void TumbleboxApp::createForms()
 {
+    AccessibleElements::install();
     m_form1 = std::make_unique<TForm1>();
     Form1 = m_form1.get();
     AccessibleElements::attach(Form1);
