@@ -109,7 +109,8 @@ sys.exit(launcher["main"]())
 ' --user-prefs "$work/prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 logged() { grep -aq -- "$1" "$log" 2>/dev/null; }
-until_true 30 logged "ORCA: Starting registry" || { cat "$work/orca.out"; fail "Orca did not start"; }
+# Orca 43 logs the first, Orca 48 the second as it starts listening.
+until_true 30 logged "ORCA: Starting \(registry\|Atspi main event loop\)" || { cat "$work/orca.out"; fail "Orca did not start"; }
 
 declare -A at
 while IFS='=' read -r name spot; do
