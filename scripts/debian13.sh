@@ -35,11 +35,13 @@ enter() {
         mkdir -m 1777 "$r/run/lock"
         mount --bind "$cache/archives" "$r/var/cache/apt/archives"
         [[ -z ${TUMBLEBOX_DEBIAN13_SOURCE:-} ]] || mount --bind "$TUMBLEBOX_DEBIAN13_SOURCE" "$r/src/tumblebox"
-        mkdir -p "$r/.host"
+        # One each: several commands may share a kept root.
+        host=.host-$$
+        mkdir "$r/$host"
         cd "$r"
-        pivot_root . .host
+        pivot_root . "$host"
         exec /usr/sbin/chroot . /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            LANG=C.UTF-8 TERM=dumb ${CI:+CI=$CI} bash -c "umount -l /.host && rmdir /.host && cd /src/tumblebox && exec \"\$@\"" command "$@"
+            LANG=C.UTF-8 TERM=dumb ${CI:+CI=$CI} bash -c "umount -l /$host && rmdir /$host && cd /src/tumblebox && exec \"\$@\"" command "$@"
     ' mounts "$1" "$cache" "${@:2}"
 }
 

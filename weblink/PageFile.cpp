@@ -93,8 +93,7 @@ class FileSizeSignalIgnored
 public:
     FileSizeSignalIgnored()
     {
-        struct sigaction ignore
-        {};
+        struct sigaction ignore = {};
         ignore.sa_handler = SIG_IGN;
         m_saved = ::sigaction(SIGXFSZ, &ignore, &m_before) == 0;
     }
@@ -107,8 +106,7 @@ public:
     FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
 
 private:
-    struct sigaction m_before
-    {};
+    struct sigaction m_before = {};
     bool m_saved = false;
 };
 
@@ -261,8 +259,7 @@ private:
 // the older page is emptied.
 QString writeInPlace(const QByteArray &path, int older, const QByteArray &bytes)
 {
-    struct rlimit limit
-    {};
+    struct rlimit limit = {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
         && rlim_t(bytes.size()) > limit.rlim_cur)
         return streamWriteError();
@@ -287,8 +284,7 @@ QString PageFile::save(const QByteArray &path, const QStringList &lines)
     if (!openPlace(path, place))
         return cannotCreate(path);
     Descriptor older;
-    struct stat existing
-    {};
+    struct stat existing = {};
     if (!openOlderPage(place, older, existing))
         return cannotCreate(path);
 

@@ -82,10 +82,8 @@ bool ProgramFolder::isThisExecutable(const QByteArray &folder, const QByteArray 
 {
     // stat on /proc/self/exe reaches the running file itself, wherever it now
     // lies; the name found must lead to that same file, not through a link.
-    struct stat self
-    {};
-    struct stat found
-    {};
+    struct stat self = {};
+    struct stat found = {};
     const int fd = FolderPath::open(folder);
     const bool same = fd >= 0 && ::stat("/proc/self/exe", &self) == 0
                       && ::fstatat(fd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0
