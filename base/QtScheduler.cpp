@@ -1,5 +1,6 @@
 #include "base/QtScheduler.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -15,9 +16,12 @@ public:
         QObject::connect(m_timer, &QTimer::timeout, [this] {
             bool dropped = false;
             m_droppedInCallback = &dropped;
+            // Also when the callback throws on its way to the guard above it.
+            const auto done = qScopeGuard([this, &dropped] {
+                if (!dropped)
+                    m_droppedInCallback = nullptr;
+            });
             fire();
-            if (!dropped)
-                m_droppedInCallback = nullptr;
         });
     }
 
