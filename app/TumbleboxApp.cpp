@@ -24,6 +24,7 @@ char *g_argv[2] = {nullptr, nullptr};
 int &programNameOnly(char **argv)
 {
     NoDisplay::watch();
+    SessionBusWarmUp::beforeApplication();
     static char fallback[] = "tumblebox";
     g_argv[0] = argv && argv[0] ? argv[0] : fallback;
     return g_argc;
@@ -64,6 +65,7 @@ void TumbleboxApp::destroyForms()
 
 void TumbleboxApp::createForms()
 {
+    AccessibleElements::install();
     m_form1 = std::make_unique<TForm1>();
     Form1 = m_form1.get();
     AccessibleElements::attach(Form1);
