@@ -157,6 +157,7 @@ void AccessibleElements::attach(TForm1 *form)
 
 void AccessibleElements::name(TForm1 *form)
 {
+    SpokenName::set(form, QString::fromLatin1(WindowLayout::Title));
     SpokenName::set(form->Image1, QCoreApplication::translate(WindowLayout::TextContext, WindowLayout::LogoName));
     SpokenName::set(form->Image2, QString::fromLatin1(WindowLayout::Title));
     // A screen reader counts the dice as the eye does, left to right.

@@ -13,6 +13,11 @@ class QString;
 class AccessibleElements
 {
 public:
+    // Hands out our interfaces from now on. Before the window is made: Qt 6.8
+    // asks for a window's interface as its title is set, in its constructor,
+    // and keeps the first one it got for the window's whole life.
+    static void install();
+
     // Gives the window's elements their names and interfaces, and tells what
     // each click did on a status line a screen reader reads out: a lock,
     // CLEAR, and the faces once a roll is still. Call it once the window is

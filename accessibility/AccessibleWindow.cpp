@@ -1,6 +1,7 @@
 #include "accessibility/AccessibleWindow.h"
 
 #include "accessibility/KeyHelp.h"
+#include "accessibility/SpokenName.h"
 #include "ui/TForm1.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,8 @@ AccessibleWindow::AccessibleWindow(TForm1 *window)
 
 QString AccessibleWindow::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Name)
+        return SpokenName::of(widget());
     if (t != QAccessible::Description)
         return QAccessibleWidget::text(t);
     return widget()->property(KeysToldProperty).toBool() ? QString() : KeyHelp::of(widget());

@@ -13,6 +13,9 @@ class AccessibleWindow : public QAccessibleWidget
 public:
     explicit AccessibleWindow(TForm1 *window);
 
+    // The name is the spoken one, not the title: Qt 6.8 tells a screen reader
+    // of the name's change as the title is set, and that starts its bridge in
+    // the window's constructor, long before the first frame.
     QString text(QAccessible::Text t) const override;
 
     // Watches the window for its first loss of the keyboard.

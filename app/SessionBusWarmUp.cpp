@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -65,10 +66,23 @@ void hangUpOn(const QByteArrayList &names)
     }
 }
 
+constexpr char NoPortal[] = "QT_NO_XDG_DESKTOP_PORTAL";
+// Set here, not by the desktop: what the program starts must not inherit it.
+bool g_portalTurnedOff = false;
+
 } // namespace
+
+void SessionBusWarmUp::beforeApplication()
+{
+    if (qEnvironmentVariableIsSet(NoPortal))
+        return;
+    g_portalTurnedOff = qputenv(NoPortal, "1");
+}
 
 SessionBusWarmUp::SessionBusWarmUp()
 {
+    if (std::exchange(g_portalTurnedOff, false))
+        qunsetenv(NoPortal);
     if (!WindowSystem::isX11() && !WindowSystem::isWayland())
         return;
     // Qt keeps the connection; the bridge asks for the same one.

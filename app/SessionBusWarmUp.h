@@ -17,6 +17,13 @@
 // back for good: libdbus waits for its reply to Hello with no timeout, and Qt
 // (6.4) keeps every later caller, the bridge under show() among them, waiting
 // behind that first connection. So the window waits for the bus only so long.
+//
+// Qt 6.6 and later (seen on 6.8.2) also ask the session bus on the main thread
+// inside the application object's constructor: the platform services ask the
+// desktop portal whether its screenshots can pick a colour, which only a
+// colour dialog needs, and this program has none. That call waits for the
+// connection before any of this could run, so it is turned off around the
+// constructor (QT_NO_XDG_DESKTOP_PORTAL, which Qt reads there alone).
 class SessionBusWarmUp : public QObject
 {
 public:
@@ -25,7 +32,9 @@ public:
     // still reads as a start, not as a hang.
     static constexpr std::chrono::milliseconds LongestWait{1000};
 
-    // Once the application object exists.
+    // Just before the application object is made.
+    static void beforeApplication();
+    // Once it exists: the portal's setting is as the desktop had it again.
     SessionBusWarmUp();
     ~SessionBusWarmUp() override;
 

@@ -24,6 +24,7 @@ char *g_argv[2] = {nullptr, nullptr};
 int &programNameOnly(char **argv)
 {
     NoDisplay::watch();
+    SessionBusWarmUp::beforeApplication();
     static char fallback[] = "tumblebox";
     g_argv[0] = argv && argv[0] ? argv[0] : fallback;
     return g_argc;

@@ -26,7 +26,7 @@
 
 namespace {
 
-enum class Check { Fonts, BusOnMainThread, Bridge, CursorTheme, Icon, Decompression };
+enum class Check { Fonts, BusOnMainThread, Portal, Bridge, CursorTheme, Icon, Decompression };
 
 using Step = StartupTrace::Step;
 
@@ -278,6 +278,9 @@ private slots:
         QTest::newRow("no font configuration or font file is opened") << Check::Fonts;
         // The bus is connected on a thread of the program's while the windows are made.
         QTest::newRow("the main thread makes no session-bus connection") << Check::BusOnMainThread;
+        // Qt 6.8 asks it from the application object's constructor, whose main
+        // thread then waits for the bus: with a bus that never answers, for good.
+        QTest::newRow("the desktop portal is not asked before the first frame") << Check::Portal;
         // Qt starts its bridge when the first widget shows, in every widget
         // program; before that, nothing of the program's may ask for it.
         QTest::newRow("the accessibility bridge has not started while the windows are made") << Check::Bridge;
@@ -318,6 +321,12 @@ private slots:
                      "the main thread asked for the session bus, and waited for it");
             break;
         }
+        case Check::Portal:
+            for (const Step &step : before(m_firstFrame)) {
+                QVERIFY2(step.kind != Step::SocketWrite || !step.text.contains("org.freedesktop.portal"),
+                         fail(step, "the first frame").constData());
+            }
+            break;
         case Check::Bridge:
             for (const Step &step : before(m_windowMade)) {
                 QVERIFY2(step.kind != Step::SocketWrite || !step.text.contains("org.a11y"),
