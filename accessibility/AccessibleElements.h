@@ -24,11 +24,6 @@ public:
     // made, so the news comes after its own handlers.
     static void attach(TForm1 *form);
 
-    // Our interfaces, from then on. Call it before the window is made: a
-    // bridge already running (Qt 6.8 starts it with the application) asks for
-    // the window's interface while it is built, and keeps the one it got.
-    static void install();
-
     // Where the events go: the desktop's screen reader, or a test's recorder
     // (Qt drops events while no screen reader listens). nullptr restores it.
     using Listener = void (*)(QAccessibleEvent *event);
