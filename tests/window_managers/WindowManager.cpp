@@ -67,7 +67,8 @@ QString WindowManager::missing(const QString &name)
     if (!kind)
         return QStringLiteral("no window manager called %1").arg(name);
     if (QStandardPaths::findExecutable(QLatin1String(kind->program)).isEmpty())
-        return QStringLiteral("%1 is not installed (installs %2)").arg(QLatin1String(kind->program), QLatin1String(kind->package));
+        return QStringLiteral("%1 is not installed (installs %2)")
+            .arg(QLatin1String(kind->program), QLatin1String(kind->package));
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
         return QStringLiteral("dbus-daemon is not installed (installs dbus-daemon)");
     // A later mutter may run as a Wayland compositor only.
@@ -130,9 +131,7 @@ bool WindowManager::use(const QString &name)
         return false;
     m_name = name;
     return QTest::qWaitFor(
-        [&] {
-            return m_process.state() == QProcess::Running && managerOnScreen() == QLatin1String(kind->calls);
-        },
+        [&] { return m_process.state() == QProcess::Running && managerOnScreen() == QLatin1String(kind->calls); },
         30000);
 }
 

@@ -160,10 +160,7 @@ private slots:
     // No frame, no title bar, no shadow: around the disc, in the square's
     // corners and past it, the screen shows what lies beneath. The window
     // manager's settings of scale leave the picture as it is at either scale.
-    void windowIsARoundDiscAlone_data()
-    {
-        scaleRows();
-    }
+    void windowIsARoundDiscAlone_data() { scaleRows(); }
     void windowIsARoundDiscAlone()
     {
         QFETCH(int, scale);
@@ -224,10 +221,7 @@ private slots:
     // window manager has stopped it at the screen's edge while the pointer
     // went on: the next drag starts from where the window is, not from where
     // the program last asked for it.
-    void dragStartsWhereTheWindowIs_data()
-    {
-        scaleRows();
-    }
+    void dragStartsWhereTheWindowIs_data() { scaleRows(); }
     void dragStartsWhereTheWindowIs()
     {
         QFETCH(int, scale);
@@ -312,7 +306,8 @@ private slots:
         keys({}, "Tab");
         QTRY_VERIFY_WITH_TIMEOUT(m_display.grab(ring) != before, 5000);
         // The die itself keeps its face.
-        QCOMPARE(m_display.grab(QRect(on(OnDie), QSize(1, 1))), before.copy(QRect(OnDie - DiePlaces[0] + QPoint(8, 8), QSize(1, 1))));
+        QCOMPARE(m_display.grab(QRect(on(OnDie), QSize(1, 1))),
+                 before.copy(QRect(OnDie - DiePlaces[0] + QPoint(8, 8), QSize(1, 1))));
     }
 
     void programEnds_data()
