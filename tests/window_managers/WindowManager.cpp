@@ -14,14 +14,15 @@ struct Kind
     const char *program;
     const char *package;
     QStringList arguments;
-    const char *calls; // what it names itself on the root's supporting window
+    const char *calls;     // what it names itself on the root's supporting window
+    const char *x11Option; // without which it runs on Wayland only, if any
 };
 
 const Kind *kindOf(const QString &name)
 {
     static const Kind kinds[] = {
-        {"mutter", "mutter", "mutter", {"--x11", "--replace", "--sm-disable"}, "Mutter"},
-        {"kwin", "kwin_x11", "kwin-x11", {"--replace"}, "KWin"},
+        {"mutter", "mutter", "mutter", {"--x11", "--replace", "--sm-disable"}, "Mutter", "--x11"},
+        {"kwin", "kwin_x11", "kwin-x11", {"--replace"}, "KWin", nullptr},
     };
     for (const Kind &kind : kinds) {
         if (name == QLatin1String(kind.name))
@@ -72,10 +73,9 @@ QString WindowManager::missing(const QString &name)
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
         return QStringLiteral("dbus-daemon is not installed (installs dbus-daemon)");
     // A later mutter may run as a Wayland compositor only.
-    for (const QString &option : kind->arguments) {
-        if (!run(QLatin1String(kind->program), {"--help"}).contains(option))
-            return QStringLiteral("this %1 has no %2 option").arg(QLatin1String(kind->program), option);
-    }
+    if (kind->x11Option && !run(QLatin1String(kind->program), {"--help"}).contains(QLatin1String(kind->x11Option)))
+        return QStringLiteral("this %1 has no %2 option")
+            .arg(QLatin1String(kind->program), QLatin1String(kind->x11Option));
     return {};
 }
 
