@@ -89,27 +89,37 @@ private:
     }
 
     // Press on the window at a point of it, move the pointer by travel, let go.
-    void drag(QPoint fromScreen, QPoint travel)
+    // In four steps of whole pixels of the window's at either scale, as a hand moves, so the window manager hears each
+    // request; a window that follows catches up with each step before the next one (under KWin on a loaded machine the
+    // last of a quick burst was twice seen lost: the window stopped one step short).
+    void drag(QPoint fromScreen, QPoint travel, bool follows)
     {
+        const QPoint start = frame().topLeft();
         m_display.moveTo(fromScreen);
         m_display.press(1);
-        // In steps, as a hand moves: the window manager hears each request.
-        for (int step = 1; step <= 4; ++step)
+        for (int step = 1; step <= 4; ++step) {
             m_display.moveTo(fromScreen + travel * step / 4);
+            if (follows)
+                QTRY_COMPARE(frame().topLeft() - start, travel * step / 4);
+        }
         m_display.release(1);
         QVERIFY(handled());
     }
 
-    // The window's place once the window manager has stopped moving it.
-    QPoint settled()
+    // The window's place once it has left from and the window manager has
+    // stopped moving it: the same over a few looks in a row.
+    QPoint settledAwayFrom(QPoint from)
     {
-        QPoint last(-1, -1), now = frame().topLeft();
+        QPoint now = frame().topLeft();
+        int same = 0;
         (void)QTest::qWaitFor(
             [&] {
                 QTest::qWait(50);
-                return std::exchange(last, std::exchange(now, frame().topLeft())) == now;
+                const QPoint last = std::exchange(now, frame().topLeft());
+                same = now == last && now != from ? same + 1 : 0;
+                return same == 4;
             },
-            5000);
+            10000);
         return now;
     }
 
@@ -210,7 +220,7 @@ private slots:
             m_display.click(1);
         }
         QTRY_COMPARE(m_backdrop->presses, int(corners.size()));
-        drag(on({3, 3}), {60, 60});
+        drag(on({3, 3}), {60, 60}, false);
         QCOMPARE(frame(), before);
         // Still above what was clicked, and the disc still its own.
         m_display.moveTo(on(OpenDisc));
@@ -228,18 +238,18 @@ private slots:
         launch(scale);
         const QRect screen(QPoint(0, 0), m_display.screenSize());
         const QPoint start = frame().topLeft();
-        drag(on(OpenDisc), QPoint(-60, 40));
-        QCOMPARE(settled() - start, QPoint(-60, 40));
+        drag(on(OpenDisc), QPoint(-80, 40), true);
+        QTRY_COMPARE(frame().topLeft() - start, QPoint(-80, 40));
 
         // Past the right edge, where the window manager stops the window, and
         // on once it has: the pointer ends on the disc, inside the screen.
         const QPoint from = on(OnDiscsLeft);
-        const QPoint edge(screen.width() - frame().width(), frame().top());
-        const QPoint toTheEdge(edge.x() - frame().left() + 50, 0), beyond(200, 0);
+        const QPoint toTheEdge(screen.width() - frame().right() + 50, 0), beyond(200, 0);
+        const QPoint beforePush = frame().topLeft();
         m_display.moveTo(from);
         m_display.press(1);
         m_display.moveTo(from + toTheEdge);
-        const QPoint stopped = settled();
+        const QPoint stopped = settledAwayFrom(beforePush);
         QVERIFY(handled());
         for (int step = 1; step <= 4; ++step) {
             m_display.moveTo(from + toTheEdge + beyond * step / 4);
@@ -247,14 +257,14 @@ private slots:
         }
         m_display.release(1);
         QVERIFY(handled());
-        QCOMPARE(settled(), stopped);
+        QCOMPARE(frame().topLeft(), stopped);
         qInfo("%s: the pointer went %d px past where the window stopped", qPrintable(m_manager.running()),
               (from + toTheEdge + beyond - stopped).x() - OnDiscsLeft.x() * scale);
 
         // Back by less than that.
         const QPoint back(-120, 0);
-        drag(from + toTheEdge + beyond, back);
-        QCOMPARE(settled() - stopped, back);
+        drag(from + toTheEdge + beyond, back, true);
+        QTRY_COMPARE(frame().topLeft() - stopped, back);
     }
 
     // The menu by the right button at the pointer, and by Shift+F10 with the keys.
