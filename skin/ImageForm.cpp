@@ -92,7 +92,11 @@ void ImageForm::mousePressEvent(QMouseEvent *event)
     }
     m_dragging = false;
     m_pressGlobal = event->globalPosition().toPoint();
-    m_windowAtPress = window()->pos();
+    // Where the window is, as the X server placed the press: a window manager
+    // may have held it back from where it was last asked to go (at a screen's
+    // edge) without a word, and Qt's own position is then what was asked.
+    const QPoint frameOffset = window()->geometry().topLeft() - window()->pos();
+    m_windowAtPress = m_pressGlobal - mapTo(window(), event->position().toPoint()) - frameOffset;
     m_drag->press(Hold::LeftButton);
     if (WindowSystem::isWayland()) {
         // Once Qt has handed on the input it has already read, a quick

@@ -96,6 +96,14 @@ QImage XClient::grabScreen()
     return QImage::fromData(p.readAllStandardOutput(), "PNG");
 }
 
+QStringList XClient::othersShown() const
+{
+    const QString found = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_process.processId())});
+    QStringList list = found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    list.removeAll(m_window);
+    return list;
+}
+
 QString XClient::windowUnderPointer()
 {
     const QString text = xdotool({"getmouselocation", "--shell"});

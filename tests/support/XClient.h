@@ -29,6 +29,8 @@ public:
     static QString run(const QString &program, const QStringList &arguments);
     static QString xdotool(const QStringList &arguments);
     static QImage grabScreen();
+    // The program's visible windows besides its main one: the menu, a balloon.
+    QStringList othersShown() const;
     // The id of the top-level window under the pointer, as X sees it.
     static QString windowUnderPointer();
 

@@ -92,15 +92,7 @@ private:
         m_sinceTap.start();
     }
 
-    // The program's windows besides its main one: the menu, a balloon.
-    QStringList othersShown() const
-    {
-        const QString found
-            = XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_x->process().processId())});
-        QStringList list = found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
-        list.removeAll(m_x->window());
-        return list;
-    }
+    QStringList othersShown() const { return m_x->othersShown(); }
 
     // The window manager gives the window the focus, as a user's click on its task bar entry would.
     bool activate(const QString &id)
