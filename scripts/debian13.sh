@@ -37,6 +37,8 @@ enter() {
 if [[ ${1:-} == --in ]]; then
     kept=$2
     shift 2
+    # A root laid before its "/" was opened to all: only root can run in it.
+    [[ $(stat -c %a "$kept") == 755 ]] || echo "debian13.sh: $kept is mode $(stat -c %a "$kept"), so no user but root can reach its files (the sway tests fail); chmod 755 it" >&2
     (($#)) || set -- bash
     enter "$kept" "$@"
     exit
@@ -59,6 +61,9 @@ if [[ ! -f $base ]]; then
 fi
 
 chroot_dir=$(mktemp -d "${TMPDIR:-/tmp}/tumblebox-debian13.XXXXXX")
+# mktemp makes it 0700, and as the root's "/" that would keep every user but
+# root out of its files: the sway tests' compositor user could not load libc.
+chmod 755 "$chroot_dir"
 cleanup() {
     [[ ${TUMBLEBOX_DEBIAN13_KEEP:-} == 1 ]] && { echo "debian13.sh: root kept at $chroot_dir" >&2; return; }
     rm -rf --one-file-system "$chroot_dir"
