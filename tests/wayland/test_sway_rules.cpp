@@ -162,9 +162,9 @@ using Probe = bool (*)(Sway &sway, QString &seen);
 
 // A press at the square's corner, outside the disc. sway 1.7 takes a press in
 // a floating window's rectangle that none of its surface's input region takes
-// for one on the window's title bar, and moves the window with the pointer;
-// sway 1.10 hands it to the window beneath, as Weston does. Neither window
-// that the rectangle covers hears of it on 1.7.
+// for one on the window's title bar, and moves the window with the pointer:
+// neither that window nor the one beneath hears of it. sway 1.10 hands
+// it to the window beneath, as Weston does.
 bool pressOutsideTheInputRegionMovesTheWindowUntil1_10(Sway &sway, QString &seen)
 {
     SwayClient beneath(sway);
