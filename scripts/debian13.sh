@@ -61,15 +61,16 @@ if [[ ! -f $base ]]; then
 fi
 
 chroot_dir=$(mktemp -d "${TMPDIR:-/tmp}/tumblebox-debian13.XXXXXX")
-# mktemp makes it 0700, and as the root's "/" that would keep every user but
-# root out of its files: the sway tests' compositor user could not load libc.
-chmod 755 "$chroot_dir"
 cleanup() {
     [[ ${TUMBLEBOX_DEBIAN13_KEEP:-} == 1 ]] && { echo "debian13.sh: root kept at $chroot_dir" >&2; return; }
     rm -rf --one-file-system "$chroot_dir"
 }
 trap cleanup EXIT
 tar -C "$chroot_dir" -xf "$base"
+# mktemp made the folder, and the base's staging folder, 0700, and tar gives
+# "/" the base's mode: that would keep every user but root out of the root's
+# files, and the sway tests' compositor user could not load libc.
+chmod 755 "$chroot_dir"
 printf 'Types: deb\nURIs: %s\nSuites: trixie trixie-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
     "$mirror" >"$chroot_dir/etc/apt/sources.list.d/debian.sources"
 rm -f "$chroot_dir/etc/apt/sources.list"
