@@ -48,6 +48,8 @@ enter() {
 if [[ ${1:-} == --in ]]; then
     kept=$2
     shift 2
+    # A root laid before its "/" was opened to all: only root can run in it.
+    [[ $(stat -c %a "$kept") == 755 ]] || echo "debian13.sh: $kept is mode $(stat -c %a "$kept"), so no user but root can reach its files (the sway tests fail); chmod 755 it" >&2
     (($#)) || set -- bash
     enter "$kept" "$@"
     exit
@@ -78,6 +80,10 @@ cleanup() {
 }
 trap cleanup EXIT
 tar -C "$chroot_dir" -xf "$base"
+# mktemp made the folder, and the base's staging folder, 0700, and tar gives
+# "/" the base's mode: that would keep every user but root out of the root's
+# files, and the sway tests' compositor user could not load libc.
+chmod 755 "$chroot_dir"
 printf 'Types: deb\nURIs: %s\nSuites: trixie trixie-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
     "$mirror" >"$chroot_dir/etc/apt/sources.list.d/debian.sources"
 rm -f "$chroot_dir/etc/apt/sources.list"

@@ -46,9 +46,43 @@ QPixmap WindowIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Sta
 
 QPixmap WindowIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
-    if (scale <= 1)
+    if (scale <= 1 || !sizesComeScaled())
         return pixmap(size, mode, state);
     return pixmap((QSizeF(size) / scale).toSize(), mode, state);
+}
+
+namespace {
+
+// Writes down the size it is asked for, and draws nothing.
+class SizeWitness : public QIconEngine
+{
+public:
+    explicit SizeWitness(QSize &asked)
+        : m_asked(asked)
+    {
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal) override
+    {
+        m_asked = size;
+        return {};
+    }
+    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+    QIconEngine *clone() const override { return new SizeWitness(m_asked); }
+
+private:
+    QSize &m_asked;
+};
+
+} // namespace
+
+bool WindowIconEngine::sizesComeScaled()
+{
+    static const bool scaled = [] {
+        QSize asked;
+        (void)QIcon(new SizeWitness(asked)).pixmap(QSize(1, 1), 2.0);
+        return asked == QSize(2, 2);
+    }();
+    return scaled;
 }
 
 QList<QSize> WindowIconEngine::availableSizes(QIcon::Mode, QIcon::State)

@@ -13,10 +13,12 @@ public:
     void addPicture(QSize size, const QString &name);
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
-    // Qt's X11 window asks for each listed size times the screen's scale, but
-    // window systems count icon sizes in device pixels: it gets the size listed
-    // (test_qt_quirks_x11 shows when Qt asks for the listed size itself).
+    // Qt's X11 window asks for each listed size, and window systems count icon
+    // sizes in device pixels: it gets the size listed, however Qt hands it on.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override;
+    // Whether QIcon hands an engine the size times the scale, as Qt 6.4 does,
+    // rather than the size itself, as Qt 6.8 does (test_qt_quirks_x11 shows both).
+    static bool sizesComeScaled();
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;

@@ -1,7 +1,9 @@
 // Canaries: each row shows that a behaviour of this Qt, which the program works
-// around, still happens. A row that fails names the workaround that can go.
+// around, still happens, or, where the program checks for it, that it happens
+// just where the workaround is taken. A row that fails names the workaround.
 // Each row runs on the one platform where it shows; the suite runs both.
 #include "layout/WindowLayout.h"
+#include "ui/WindowIconEngine.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,15 +21,17 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 #include <QToolTip>
+
+#include <optional>
 
 namespace {
 
-// Each probe says whether the behaviour still happens, and what it saw. With
-// counter, it looks the same way at a case where the behaviour cannot show,
-// and must say no there: a probe that says yes whatever happens tells nothing.
-using Probe = bool (*)(QString &seen, bool counter);
+// Each probe says whether the behaviour happens, or nothing when it could not
+// look, and what it saw. With counter, it looks the same way at a case where
+// the behaviour cannot show, and must say no there: a probe that says yes
+// whatever happens tells nothing.
+using Probe = std::optional<bool> (*)(QString &seen, bool counter);
 
 // Qt's own tip timing, asked for the hint pauses the balloons keep.
 class HintPauseStyle : public QProxyStyle
@@ -60,13 +65,13 @@ QString listed(const QList<int> &values)
     return out.join(QLatin1String(", "));
 }
 
-bool menuChoosesOnAReleaseItNeverSawPressed(QString &seen, bool counter)
+std::optional<bool> menuChoosesOnAReleaseItNeverSawPressed(QString &seen, bool counter)
 {
     QWidget below;
     below.resize(200, 200);
     below.show();
     if (!QTest::qWaitForWindowExposed(&below))
-        return seen = QStringLiteral("the window under the menu never showed"), false;
+        return seen = QStringLiteral("the window under the menu never showed"), std::nullopt;
     // The button goes down before the menu exists, as a right press that opens it.
     QTest::mousePress(below.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
 
@@ -75,7 +80,7 @@ bool menuChoosesOnAReleaseItNeverSawPressed(QString &seen, bool counter)
     QSignalSpy chosen(&menu, &QMenu::triggered);
     menu.popup(below.mapToGlobal(QPoint(50, 50)));
     if (!QTest::qWaitForWindowExposed(&menu))
-        return seen = QStringLiteral("the menu never showed"), false;
+        return seen = QStringLiteral("the menu never showed"), std::nullopt;
     // The counter case lets go beside the menu, on no entry.
     const QPoint at = counter ? QPoint(-20, -20) : menu.actionGeometry(entry).center();
     QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, at);
@@ -83,7 +88,7 @@ bool menuChoosesOnAReleaseItNeverSawPressed(QString &seen, bool counter)
     return chosen.count() == 1;
 }
 
-bool tooltipShortPauseIsFixedAt20ms(QString &seen, bool counter)
+std::optional<bool> tooltipShortPauseIsFixedAt20ms(QString &seen, bool counter)
 {
     HintPauseStyle style;
     QWidget hinted;
@@ -92,7 +97,7 @@ bool tooltipShortPauseIsFixedAt20ms(QString &seen, bool counter)
     hinted.resize(200, 200);
     hinted.show();
     if (!QTest::qWaitForWindowExposed(&hinted))
-        return seen = QStringLiteral("the window never showed"), false;
+        return seen = QStringLiteral("the window never showed"), std::nullopt;
     QTest::mouseMove(hinted.windowHandle(), QPoint(50, 50));
     // The counter case looks before any tip shows: the pause is the style's then.
     if (counter) {
@@ -101,7 +106,7 @@ bool tooltipShortPauseIsFixedAt20ms(QString &seen, bool counter)
         return intervals.contains(20) && !intervals.contains(500);
     }
     if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }))
-        return seen = QStringLiteral("Qt's tip never showed"), false;
+        return seen = QStringLiteral("Qt's tip never showed"), std::nullopt;
     // While a tip shows, the pause before the next one is Qt's short one.
     QTest::mouseMove(hinted.windowHandle(), QPoint(60, 60));
     const QList<int> intervals = applicationTimerIntervals();
@@ -110,7 +115,7 @@ bool tooltipShortPauseIsFixedAt20ms(QString &seen, bool counter)
     return intervals.contains(20) && !intervals.contains(500);
 }
 
-bool regionFromBitmapIgnoresPixelRatio(QString &seen, bool counter)
+std::optional<bool> regionFromBitmapIgnoresPixelRatio(QString &seen, bool counter)
 {
     // The counter case is a mask at ratio 1, where pixels and points agree.
     const int ratio = counter ? 1 : 2;
@@ -126,29 +131,49 @@ bool regionFromBitmapIgnoresPixelRatio(QString &seen, bool counter)
     return mask.devicePixelRatio() == 2 && bounds.size() == QSize(40, 20);
 }
 
-// Threads of Qt's pool, by the name each gives itself.
-int pooledThreads()
+// How often each thread of Qt's pools has run, by its id; the threads know
+// themselves by name.
+QMap<QString, qint64> pooledThreads()
 {
-    int count = 0;
+    QMap<QString, qint64> runs;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(tasks.filePath(task + QLatin1String("/comm")));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
-            ++count;
+        QFile status(tasks.filePath(task + QLatin1String("/status")));
+        if (!name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("Thread (pooled)")
+            || !status.open(QIODevice::ReadOnly))
+            continue;
+        qint64 switches = 0;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.contains("ctxt_switches:"))
+                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        runs.insert(task, switches);
     }
-    return count;
+    return runs;
 }
 
-// Whether job, run on the main thread, set threads of Qt's pool going.
-bool startsThreadPool(const std::function<void()> &job, QString &seen)
+// Whether job, run on the main thread, set threads of Qt's pools going: new
+// ones, or idle ones woken, since an earlier picture may have left some.
+std::optional<bool> startsThreadPool(const std::function<void()> &job, QString &seen)
 {
-    // Idle threads would take the work unseen; once ended, they leave the list a moment later.
-    QThreadPool::globalInstance()->waitForDone();
-    if (!QTest::qWaitFor([] { return pooledThreads() == 0; }))
-        return seen = QStringLiteral("the pool's threads never ended"), false;
+    // Threads still going back to sleep from earlier work would look woken.
+    QMap<QString, qint64> before = pooledThreads();
+    if (!QTest::qWaitFor([&] {
+            QTest::qSleep(50);
+            const QMap<QString, qint64> now = pooledThreads();
+            const bool idle = now == before;
+            before = now;
+            return idle;
+        }))
+        return seen = QStringLiteral("the pool's threads never went idle"), std::nullopt;
     job();
-    seen = QStringLiteral("%1 pool threads started").arg(pooledThreads());
-    return pooledThreads() > 0;
+    const QMap<QString, qint64> after = pooledThreads();
+    int ran = 0;
+    for (auto thread = after.cbegin(); thread != after.cend(); ++thread)
+        ran += before.value(thread.key(), -1) != thread.value();
+    seen = QStringLiteral("%1 of %2 pool threads ran").arg(ran).arg(after.size());
+    return ran > 0;
 }
 
 // The counter cases take a small picture, which Qt converts and paints on the calling thread alone.
@@ -159,14 +184,14 @@ QImage windowSizedPicture(bool counter)
     return picture;
 }
 
-bool convertingWindowSizedPictureStartsThreads(QString &seen, bool counter)
+std::optional<bool> convertingWindowSizedPictureStartsThreads(QString &seen, bool counter)
 {
     const QImage picture = windowSizedPicture(counter);
     return startsThreadPool([&] { QImage converted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied); },
                             seen);
 }
 
-bool paintingWindowSizedPixmapStartsThreads(QString &seen, bool counter)
+std::optional<bool> paintingWindowSizedPixmapStartsThreads(QString &seen, bool counter)
 {
     // As the logo's window paints: its see-through picture straight onto a 24-bit window.
     const QPixmap picture
@@ -181,7 +206,7 @@ bool paintingWindowSizedPixmapStartsThreads(QString &seen, bool counter)
         seen);
 }
 
-bool fileNameNotUtf8IsLostInQString(QString &seen, bool counter)
+std::optional<bool> fileNameNotUtf8IsLostInQString(QString &seen, bool counter)
 {
     // The counter case is a name in plain ASCII.
     const QByteArray name(counter ? "cafe" : "caf\xe9");
@@ -192,18 +217,18 @@ bool fileNameNotUtf8IsLostInQString(QString &seen, bool counter)
     return back != name;
 }
 
-bool messageBoxCentresForAGuessedFrame(QString &seen, bool counter)
+std::optional<bool> messageBoxCentresForAGuessedFrame(QString &seen, bool counter)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("title"), QStringLiteral("text"), QMessageBox::Ok);
     box.show();
     if (!QTest::qWaitForWindowExposed(&box))
-        return seen = QStringLiteral("the box never showed"), false;
+        return seen = QStringLiteral("the box never showed"), std::nullopt;
     // The counter case centres the box itself once shown, as HelpBox does.
     if (counter) {
         const QPoint centred = box.screen()->geometry().center() - box.rect().center();
         box.move(centred);
         if (!QTest::qWaitFor([&] { return box.pos() == centred; }))
-            return seen = QStringLiteral("the box never moved"), false;
+            return seen = QStringLiteral("the box never moved"), std::nullopt;
     }
     // With no window manager there is no frame: what Qt allowed for shows as the box sitting high.
     const QPoint off = box.frameGeometry().center() - box.screen()->geometry().center();
@@ -238,14 +263,14 @@ private:
     QList<QSize> &m_asked;
 };
 
-bool x11WindowIconAskedAtScaledSize(QString &seen, bool counter)
+std::optional<bool> x11WindowIconAskedAtScaledSize(QString &seen, bool counter)
 {
     QWidget window;
     // The counter case gives the icon to a window not yet made on the screen, which asks for none.
     if (!counter) {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
-            return seen = QStringLiteral("the window never showed"), false;
+            return seen = QStringLiteral("the window never showed"), std::nullopt;
     }
     QList<QSize> asked;
     window.setWindowIcon(QIcon(new IconRequests(asked)));
@@ -255,6 +280,8 @@ bool x11WindowIconAskedAtScaledSize(QString &seen, bool counter)
     seen = QStringLiteral("at scale %1, the 16 x 16 picture asked for as %2")
                .arg(window.devicePixelRatio())
                .arg(sizes.join(QLatin1String(", ")));
+    if (!counter && (window.devicePixelRatio() != 2 || asked.isEmpty()))
+        return std::nullopt;
     return window.devicePixelRatio() == 2 && asked.contains(QSize(32, 32));
 }
 
@@ -266,9 +293,14 @@ struct Quirk
     // Where the behaviour shows reliably: most offscreen; what depends on the
     // window system on the suite's X screen, which has no window manager.
     const char *platform = "offscreen";
+    // Where the behaviour is gone in a later Qt, the program's own check of
+    // whether it takes the workaround here; else it always does.
+    bool (*workedAround)() = nullptr;
 };
 
 // Every row names the behaviour; canGo says which workaround ends with it.
+// Where the program checks, the row shows both sides: the behaviour happens
+// where the workaround is taken, and does not where the plain path is.
 const Quirk Quirks[] = {
     {"QMenu chooses on the release of a button held before it opened", menuChoosesOnAReleaseItNeverSawPressed,
      "PopupMenu's check of the buttons held at opening (ui/PopupMenu.cpp)"},
@@ -286,7 +318,8 @@ const Quirk Quirks[] = {
     {"QMessageBox centres itself allowing for a frame it guesses", messageBoxCentresForAGuessedFrame,
      "HelpBox centring itself once shown (ui/HelpBox.cpp)", "xcb"},
     {"Qt's X11 window asks for its icon's sizes times the screen's scale", x11WindowIconAskedAtScaledSize,
-     "WindowIconEngine::scaledPixmap giving the size listed (ui/WindowIconEngine.cpp)", "xcb"},
+     "WindowIconEngine::scaledPixmap dividing by the scale (ui/WindowIconEngine.cpp)", "xcb",
+     WindowIconEngine::sizesComeScaled},
 };
 
 } // namespace
@@ -307,7 +340,7 @@ private slots:
                                     .arg(QLatin1String(quirk.name), QLatin1String(quirk.platform))));
     }
 
-    void stillHappens_data()
+    void happensWhereWorkedAround_data()
     {
         QTest::addColumn<int>("quirk");
         for (int i = 0; i < int(std::size(Quirks)); ++i) {
@@ -315,22 +348,31 @@ private slots:
                 QTest::newRow(Quirks[i].name) << i;
         }
     }
-    void stillHappens()
+    void happensWhereWorkedAround()
     {
         QFETCH(int, quirk);
+        const Quirk &row = Quirks[quirk];
         QString seen;
-        const bool happens = Quirks[quirk].probe(seen, false);
-        QVERIFY2(happens, qPrintable(QStringLiteral("This Qt (%1) no longer shows it (%2); see whether this can go: %3")
-                                         .arg(QLatin1String(qVersion()), seen, QLatin1String(Quirks[quirk].canGo))));
+        const std::optional<bool> happens = row.probe(seen, false);
+        QVERIFY2(happens.has_value(), qPrintable(QStringLiteral("The probe could not look: %1").arg(seen)));
+        const QString qt = QLatin1String(qVersion());
+        if (!row.workedAround || row.workedAround()) {
+            QVERIFY2(*happens, qPrintable(QStringLiteral("This Qt (%1) no longer shows it (%2); see whether this can go: %3")
+                                              .arg(qt, seen, QLatin1String(row.canGo))));
+        } else {
+            QVERIFY2(!*happens,
+                     qPrintable(QStringLiteral("The program leaves out %1 on this Qt (%2), which still shows it (%3)")
+                                    .arg(QLatin1String(row.canGo), qt, seen)));
+        }
     }
 
     // Each probe also says no, where the behaviour cannot show.
-    void probeCanSayNo_data() { stillHappens_data(); }
+    void probeCanSayNo_data() { happensWhereWorkedAround_data(); }
     void probeCanSayNo()
     {
         QFETCH(int, quirk);
         QString seen;
-        QVERIFY2(!Quirks[quirk].probe(seen, true),
+        QVERIFY2(Quirks[quirk].probe(seen, true) == false,
                  qPrintable(QStringLiteral("The probe says yes even where it cannot happen (%1)").arg(seen)));
     }
 };

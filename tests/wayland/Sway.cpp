@@ -61,6 +61,21 @@ QString Sway::missing()
     return missingTools({"sway", "swaymsg", "swaybg", "grim"}, QStringLiteral("sway, swaybg, grim and qt6-wayland"));
 }
 
+QVersionNumber Sway::version()
+{
+    // "sway version 1.10.1"
+    QProcess sway;
+    sway.start(QStringLiteral("sway"), {QStringLiteral("--version")});
+    if (!sway.waitForFinished(10000))
+        return {};
+    return QVersionNumber::fromString(QString::fromLatin1(sway.readAllStandardOutput()).section(QLatin1Char(' '), 2));
+}
+
+bool Sway::movesByTheRectangle()
+{
+    return version() < QVersionNumber(1, 10);
+}
+
 void Sway::asUser(QProcess &process) const
 {
     process.setProcessEnvironment(clientEnvironment());

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 
 #include <sys/types.h>
 
@@ -24,6 +25,12 @@ public:
 
     // What this machine lacks to run the program under sway, or empty.
     static QString missing();
+    // The installed sway's, as it says it; null if it would not say.
+    static QVersionNumber version();
+    // Whether this sway takes a press in a floating window's rectangle but
+    // outside its input region for one on its title bar, and moves the window
+    // with the pointer, as 1.7 does; 1.10 hands it to what lies beneath.
+    static bool movesByTheRectangle();
 
     // Starts it with one output of that size and waits until its desktop shows.
     bool start(QSize size);

@@ -1,6 +1,7 @@
 // The real program under a headless sway, dragged by a pointer the way a
 // person drags: the disc's point that was pressed stays under the pointer, a
-// click moves nothing, and a right click after it still opens the menu.
+// drag at the see-through corners does what this sway does with them, a click
+// moves nothing, and a right click after it still opens the menu.
 #include "Sway.h"
 #include "WindowOnScreen.h"
 
@@ -86,6 +87,35 @@ private slots:
             = QTest::qWaitFor([&] { return (moved = windowNow()).topLeft() == m_window.topLeft() + travel; }, 5000);
         QVERIFY2(followed, qPrintable(QStringLiteral("the pointer moved %1, the window %2")
                                           .arg(where(travel), where(moved.topLeft() - m_window.topLeft()))));
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    // Outside the disc the window is see-through. From sway 1.10 a press
+    // there and a drag go to whatever lies beneath, and the window stays, as
+    // on Weston and X11; sway 1.7 takes them for a drag by the title bar
+    // (test_sway_rules), and the window follows the pointer.
+    void dragAtTheCornerMovesTheWindowUntil1_10_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("top-left corner") << QPoint(10, 10);
+        QTest::newRow("bottom-right corner") << QPoint(449, 449);
+    }
+    void dragAtTheCornerMovesTheWindowUntil1_10()
+    {
+        QFETCH(QPoint, at);
+        const QPoint travel = Sway::movesByTheRectangle() ? QPoint(30, 30) : QPoint();
+        QVERIFY(m_sway.pointTo(m_window.topLeft() + at));
+        QVERIFY(m_sway.button(1, true));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(m_sway.move(QPoint(5, 5)));
+        QVERIFY(m_sway.button(1, false));
+        // Given the time a move would take to show.
+        QTest::qWait(500);
+        QRect moved;
+        const bool asSwayDoes
+            = QTest::qWaitFor([&] { return (moved = windowNow()).topLeft() == m_window.topLeft() + travel; }, 5000);
+        QVERIFY2(asSwayDoes, qPrintable(QStringLiteral("the pointer moved (30, 30), the window %1")
+                                            .arg(where(moved.topLeft() - m_window.topLeft()))));
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 

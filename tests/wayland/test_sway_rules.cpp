@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -69,11 +70,28 @@ private:
     bool m_asked = false;
 };
 
+// A plain blue window for beneath the bare one, which sway tiles over the
+// whole output. It says on its output each press it gets.
+class Beneath : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(0, 0, 255)); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        std::printf("press %d\n", int(event->button()));
+        std::fflush(stdout);
+    }
+};
+
 int bareWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    BareWindow window(QString::fromLatin1(argv[2]));
-    window.show();
+    std::unique_ptr<QWidget> window;
+    if (qstrcmp(argv[2], "beneath") == 0)
+        window = std::make_unique<Beneath>();
+    else
+        window = std::make_unique<BareWindow>(QString::fromLatin1(argv[2]));
+    window->show();
     return app.exec();
 }
 
@@ -142,15 +160,22 @@ QPoint settledAt(Sway &sway)
 
 using Probe = bool (*)(Sway &sway, QString &seen);
 
-// A press at the square's corner, outside the disc: sway takes a press in a
-// floating window's rectangle that none of its surface's input region takes
-// for one on the window's title bar, and moves the window with the pointer;
-// the window hears nothing of it.
-bool pressOutsideTheInputRegionMovesTheWindow(Sway &sway, QString &seen)
+// A press at the square's corner, outside the disc. sway 1.7 takes a press in
+// a floating window's rectangle that none of its surface's input region takes
+// for one on the window's title bar, and moves the window with the pointer:
+// neither that window nor the one beneath hears of it. sway 1.10 hands
+// it to the window beneath, as Weston does.
+bool pressOutsideTheInputRegionMovesTheWindowUntil1_10(Sway &sway, QString &seen)
 {
+    SwayClient beneath(sway);
+    beneath.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    beneath.start(sway.installed(QCoreApplication::applicationFilePath()), {"--bare-window", "beneath"});
+    if (!QTest::qWaitFor([&] { return (sway.screenshot().pixel(500, 700) & 0xffffff) == 0x0000ff; }, 20000))
+        return seen = QStringLiteral("the window beneath never showed"), false;
     Shown shown;
     if (!show(sway, "never", shown, seen))
         return false;
+    beneath.readAllStandardOutput();
     if (!sway.pointTo(shown.disc.topLeft() + QPoint(10, 10)) || !sway.button(1, true))
         return seen = QStringLiteral("no pointer"), false;
     for (int i = 0; i < 6; ++i)
@@ -159,9 +184,17 @@ bool pressOutsideTheInputRegionMovesTheWindow(Sway &sway, QString &seen)
     const QPoint moved = settledAt(sway) - shown.disc.topLeft();
     shown.process->waitForReadyRead(200);
     const bool heard = shown.process->readAllStandardOutput().contains("press");
-    seen = QStringLiteral("the pointer moved (30, 30), the window %1; the window %2 the press")
-               .arg(where(moved), heard ? "got" : "did not get");
-    return moved == QPoint(30, 30) && !heard;
+    beneath.waitForReadyRead(200);
+    const bool heardBeneath = beneath.readAllStandardOutput().contains("press 1");
+    seen = QStringLiteral("sway %1: the pointer moved (30, 30), the window %2; the window %3 the press, the one "
+                          "beneath %4 it")
+               .arg(Sway::version().toString(), where(moved), heard ? "got" : "did not get",
+                    heardBeneath ? "got" : "did not get");
+    if (heard)
+        return false;
+    if (Sway::movesByTheRectangle())
+        return moved == QPoint(30, 30) && !heardBeneath;
+    return moved.isNull() && heardBeneath;
 }
 
 // A move asked for once the pointer has moved from the press: sway keeps under
@@ -221,8 +254,9 @@ struct Rule
 };
 
 const Rule Rules[] = {
-    {"a press outside the input region moves a floating window", pressOutsideTheInputRegionMovesTheWindow,
-     "the see-through corners may now pass presses beneath, as on X11 (docs/platforms.md)"},
+    {"a press outside the input region moves a floating window before 1.10, and goes beneath from it",
+     pressOutsideTheInputRegionMovesTheWindowUntil1_10,
+     "docs/platforms.md still says what the see-through corners do on this sway"},
     {"a move keeps the point where the pointer was when it was asked for", moveKeepsThePointWhereItWasAsked,
      "the move need not be asked for at the press (ui/ImageForm.cpp, startSystemMove)"},
     {"a move asked for with a release's serial follows the pointer with no button down",
