@@ -72,8 +72,6 @@ if [[ ! -f $base ]]; then
 fi
 
 chroot_dir=$(mktemp -d "${TMPDIR:-/tmp}/tumblebox-debian13.XXXXXX")
-# It is "/" inside, which every user must be able to enter.
-chmod 755 "$chroot_dir"
 cleanup() {
     [[ ${TUMBLEBOX_DEBIAN13_KEEP:-} == 1 ]] && { echo "debian13.sh: root kept at $chroot_dir" >&2; return; }
     rm -rf --one-file-system "$chroot_dir"
