@@ -152,9 +152,10 @@ private slots:
             // Beneath every other window whatever is clicked.
             m_backdrop->setWindowFlag(Qt::WindowStaysOnBottomHint);
             QVERIFY(m_backdrop->cover());
-            // Exposed is not yet on the screen: the compositor shows it in its own time.
+            // Exposed is not yet on the screen: the compositor shows it in its own time, which for a
+            // window manager just started on a loaded machine was once more than 10 s (mutter 48).
             const QPoint middle = QRect(QPoint(0, 0), m_display.screenSize()).center();
-            QTRY_COMPARE_WITH_TIMEOUT(m_display.pixel(middle), BackdropColor.rgb(), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_display.pixel(middle), BackdropColor.rgb(), 30000);
         }
         // Each start finds the pointer away from where the window will be.
         m_display.moveTo({5, 5});
