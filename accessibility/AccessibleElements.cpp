@@ -200,11 +200,14 @@ void AccessibleElements::narrate(TForm1 *form)
     auto *line = new Announcer(form);
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
         Die *die = form->die(definition);
-        // Also for the focused die: Orca 43 reads out no name change Qt 6.4
-        // sends. And for a click that brings the focus: Orca takes the
-        // element under a press for its own focus, silently, and then reads
-        // nothing when the focus comes.
-        QObject::connect(die, &Die::clicked, line, [line, die] { tell(line, lockNews(die)); });
+        // Also for a click that brings the focus: Orca takes the element under
+        // a press for its own focus, silently, and then reads nothing when the
+        // focus comes. A die that has the focus already tells its lock itself
+        // where the reader hears its new name; told again, it would be heard twice.
+        QObject::connect(die, &Die::clicked, line, [line, die] {
+            if (!(FocusedNameChangesAreRead && die->hasFocus()))
+                tell(line, lockNews(die));
+        });
         QObject::connect(die, &Die::rollingChanged, line, [line, form](bool rolling) {
             if (!rolling)
                 tellFacesOnceStill(line, form);

@@ -284,23 +284,29 @@ private slots:
         QCOMPARE(heard(die, QAccessible::StateChanged), 0);
     }
 
-    // By key, focused or not: the news tells it, once, and no die's state changes.
+    // By key, focused or not: the news tells it, once, and no die's state
+    // changes. Where the reader hears the focused die's new name, that tells
+    // the focused die's lock, and the news does not tell it again.
     void eachLockIsToldOnce_data()
     {
         QTest::addColumn<int>("tabs"); // to the focus: 0 none, 2 the second die, 6 ROLL
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("news");
-        QTest::newRow("Space on the focused die") << 2 << int(Qt::Key_Space) << QStringList{"Die 2, two, locked"};
-        QTest::newRow("2 with the second die focused") << 2 << int(Qt::Key_2) << QStringList{"Die 2, two, locked"};
-        QTest::newRow("3 with ROLL focused") << 6 << int(Qt::Key_3) << QStringList{"Die 3, three, locked"};
+        QTest::addColumn<bool>("ofTheFocus");
+        QTest::newRow("Space on the focused die")
+            << 2 << int(Qt::Key_Space) << QStringList{"Die 2, two, locked"} << true;
+        QTest::newRow("2 with the second die focused")
+            << 2 << int(Qt::Key_2) << QStringList{"Die 2, two, locked"} << true;
+        QTest::newRow("3 with ROLL focused") << 6 << int(Qt::Key_3) << QStringList{"Die 3, three, locked"} << false;
         QTest::newRow("C with the locked second die focused")
-            << 2 << int(Qt::Key_C) << QStringList{"All dice unlocked"};
+            << 2 << int(Qt::Key_C) << QStringList{"All dice unlocked"} << false;
     }
     void eachLockIsToldOnce()
     {
         QFETCH(int, tabs);
         QFETCH(int, key);
         QFETCH(QStringList, news);
+        QFETCH(bool, ofTheFocus);
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -312,8 +318,14 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         g_heard.clear();
         g_news.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key(key));
         QCoreApplication::processEvents();
+        if (ofTheFocus && AccessibleElements::FocusedNameChangesAreRead) {
+            QCOMPARE(heard(focus, QAccessible::NameChanged), 1);
+            QCOMPARE(of(focus)->text(QAccessible::Name), news.constFirst());
+            news.clear();
+        }
         QCOMPARE(g_news, news);
         for (Die *die : m_form->dice())
             QCOMPARE(heard(die, QAccessible::StateChanged), 0);
