@@ -7,6 +7,7 @@
 #include "accessibility/AccessibleWindow.h"
 #include "accessibility/Announcer.h"
 #include "accessibility/AtSpiStates.h"
+#include "accessibility/KeyHelp.h"
 #include "accessibility/SpokenName.h"
 #include "dice/Die.h"
 #include "hints/BalloonWindow.h"
@@ -19,6 +20,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace {
 
@@ -103,6 +106,25 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
                    .arg(total));
 }
 
+// Orca 48 reads a window that becomes active with nothing read before by its
+// title alone, and leaves out its description, the keys. Qt 6.8 passes
+// announcements on, which Orca 48 reads out and Orca 43 does not listen to: the
+// keys are announced too as the window first becomes active.
+void announceKeysOnce(TForm1 *form)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form, [form, told = false](QWindow *now) mutable {
+        if (told || !now || now != form->windowHandle())
+            return;
+        told = true;
+        QAccessibleAnnouncementEvent event(form, KeyHelp::of(form));
+        send(&event);
+    });
+#else
+    Q_UNUSED(form);
+#endif
+}
+
 } // namespace
 
 void AccessibleElements::setListener(Listener listener)
@@ -147,6 +169,7 @@ void AccessibleElements::attach(TForm1 *form)
     watch(form->fcShapeBtn1);
     watch(form->fcShapeBtn2);
     AccessibleWindow::describeOnce(form);
+    announceKeysOnce(form);
     // A menu closed by key says where the focus went back to.
     QObject::connect(static_cast<PopupMenu *>(form->PopupMenu1), &PopupMenu::dismissedByKey, form, [form](QWidget *to) {
         if (to != form)
@@ -201,11 +224,14 @@ void AccessibleElements::narrate(TForm1 *form)
     auto *line = new Announcer(form);
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice) {
         Die *die = form->die(definition);
-        // Also for the focused die: Orca 43 reads out no name change Qt 6.4
-        // sends. And for a click that brings the focus: Orca takes the
-        // element under a press for its own focus, silently, and then reads
-        // nothing when the focus comes.
-        QObject::connect(die, &Die::clicked, line, [line, die] { tell(line, lockNews(die)); });
+        // Also for a click that brings the focus: Orca takes the element under
+        // a press for its own focus, silently, and then reads nothing when the
+        // focus comes. A die that has the focus already tells its lock itself
+        // where the reader hears its new name; told again, it would be heard twice.
+        QObject::connect(die, &Die::clicked, line, [line, die] {
+            if (!(FocusedNameChangesAreRead && die->hasFocus()))
+                tell(line, lockNews(die));
+        });
         QObject::connect(die, &Die::rollingChanged, line, [line, form](bool rolling) {
             if (!rolling)
                 tellFacesOnceStill(line, form);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class Die;
 class ShapedButton;
 class TForm1;
@@ -28,6 +30,11 @@ public:
     // (Qt drops events while no screen reader listens). nullptr restores it.
     using Listener = void (*)(QAccessibleEvent *event);
     static void setListener(Listener listener);
+
+    // Whether a reader hears the focused element's new name from Qt's bridge:
+    // Qt 6.8's sends the name with the change, Qt 6.4's the element in its
+    // place, which Orca cannot read out.
+    static constexpr bool FocusedNameChangesAreRead = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 private:
     static QAccessibleInterface *create(const QString &className, QObject *object);

@@ -18,7 +18,7 @@ source "$(dirname "$0")/../support/orca_game.sh" "$@"
 # the window's name and its keys.
 mark
 xdotool windowfocus "$window"
-until_true 10 logged "\^\^\^\^\^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active"
+until_true 10 handled_since window:activate || fail "the window never became active"
 keys_told="Tab and Shift+Tab move between the dice and the buttons. Hold R to roll. 1 to 5 lock or unlock the die at that place, C unlocks all. The Menu key or Shift+F10 opens the menu, F1 opens Help, Escape closes them. Ctrl+Q quits."
 expect "$keys_told"
 
@@ -40,15 +40,14 @@ said=$(said_since | grep "^Dice: ")
 echo "orca: heard \"$said\""
 # ROLL's hold reaches Orca as the pressed state coming and going.
 for detail in 1 0; do
-    tail -n +$((start + 1)) "$log" |
-        grep -aF "object:state-changed:pressed for [push button | Roll] in [application | Tumblebox] ($detail, 0," >/dev/null ||
+    logged_since "$(event_re object:state-changed:pressed "push button" Roll "$detail")" ||
         fail "Orca got no event for ROLL's pressed state turning $detail"
 done
 echo "orca: got ROLL's pressed state as it came and went"
 # The faces told are those the dice show, left to right.
 shown=()
 for place in 1 2 3 4 5; do
-    face=$(grep -aoE "accessible-name for \[push button \| Die $place, $faces(, (not )?locked)?\]" "$log" | tail -n1 |
+    face=$(grep -aoE "accessible-name for $(object_re "push button" "Die $place, $faces(, (not )?locked)?")" "$log" | tail -n1 |
         sed -E "s/.*Die $place, ([a-z]+).*/\1/")
     shown+=("$face")
 done
@@ -64,14 +63,13 @@ expect "All dice unlocked."
 
 # The help box, from the disc's menu, which opens at the pointer with Help as
 # its first entry.
-since_mark_logged() { tail -n +$((start + 1)) "$log" | grep -aF -- "$1" >/dev/null; }
+menu_showing() { logged_since "$(event_re object:state-changed:showing "popup menu" "" "$1")"; }
 mark; move_to disc; xdotool click 3
-until_true 10 since_mark_logged "state-changed:showing for [popup menu | ] in [application | Tumblebox] (1," ||
-    fail "the menu never showed"
+until_true 10 menu_showing 1 || fail "the menu never showed"
 # Orca takes the window under a press for the active one and then ignores its
 # activation: let Orca handle the press before the release opens the box.
 mark; xdotool mousemove_relative 20 10 mousedown 1
-until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT mouse:button:1p" || fail "Orca missed the press"
+until_true 10 handled_since mouse:button:1p || fail "Orca missed the press"
 xdotool mouseup 1
 help_read() {
     tail -n +$((start + 1)) "$log" | grep -a -A1 "SPEECH OUTPUT: 'Click ROLL to roll dice\.$" |
@@ -85,13 +83,13 @@ tail -n +$((start + 1)) "$log" | grep -a -A5 "SPEECH OUTPUT: 'Click ROLL" | sed 
 # the input focus given to it, as a window manager would give it, makes it
 # active if Qt has not.
 mark; xdotool key Escape
-until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
+until_true 10 handled_since window:deactivate || fail "Escape left the help box open"
 # Should the focus already sit on the window while Qt missed it, taking it to
 # the root window and back makes the change Qt hears of.
 root=$(xwininfo -root | awk '/Window id:/ {print $4}')
 refocus() {
     xdotool windowfocus "$window"
-    until_true 2 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:activate" && return
+    until_true 2 handled_since window:activate && return
     xdotool windowfocus "$root"
     return 1
 }
@@ -100,13 +98,6 @@ until_true 10 refocus || fail "the window never became active again"
 # The same game again by keyboard alone. Orca echoes each key it sees ("tab",
 # "space"); what the program has Orca say is the rest.
 program_said() { said_since | grep -vE "^(tab|left shift|space|[0-9]|c) ?$" || true; }
-# hear ERE: waits for an utterance matching it whole and keeps it in $line.
-hear() {
-    line=
-    matched() { line=$(said_since | grep -xE -- "$1" | head -n1); [[ -n $line ]]; }
-    until_true 10 matched "$1" || fail "expected Orca to say something matching \"$1\""
-    echo "orca: heard \"$line\""
-}
 # A die that takes the focus tells where it is, what it shows and its lock,
 # then its keys, once, with no checked state. The clicks above left the focus
 # on CLEAR, and Tab goes round to the leftmost die.
@@ -124,8 +115,10 @@ for place in 1 2; do
 done
 face2=$(sed -E "s/^Die 2, ([a-z]+),.*/\1/" <<<"$line")
 echo "orca: heard its keys, once"
+# The lock of the focused die: the news where the reader cannot hear its new
+# name (Qt 6.4), else its new name, which Orca reads with its role.
 mark; xdotool key space
-expect "Die 2, $face2, locked."
+hear "Die 2, $face2, locked( push button)?\."
 sleep 0.5
 [[ $(program_said | wc -l) == 1 ]] || fail "the lock was told more than once: $(program_said)"
 for place in 3 4 5; do
@@ -145,8 +138,7 @@ said=$(program_said)
 [[ $(grep -c "^Dice: " <<<"$said") == 1 ]] || fail "expected the faces told once, got: $said"
 echo "orca: heard \"$(grep "^Dice: " <<<"$said")\" once"
 for detail in 1 0; do
-    tail -n +$((start + 1)) "$log" |
-        grep -aF "object:state-changed:pressed for [push button | Roll] in [application | Tumblebox] ($detail, 0," >/dev/null ||
+    logged_since "$(event_re object:state-changed:pressed "push button" Roll "$detail")" ||
         fail "Orca got no event for ROLL's pressed state turning $detail under the key"
 done
 
@@ -164,13 +156,12 @@ mark; xdotool key shift+Tab
 die_focus 5 "not locked"
 # Shift+F10 and the Menu key open the menu with its first entry said; Escape
 # closes it and says the die the focus went back to.
-menu="state-changed:showing for [popup menu | ] in [application | Tumblebox]"
 for opener in shift+F10 Menu; do
     mark; xdotool key "$opener"
-    until_true 10 since_mark_logged "$menu (1," || fail "$opener opened no menu"
+    until_true 10 menu_showing 1 || fail "$opener opened no menu"
     hear "Help(\.| .*)"
     mark; xdotool key Escape
-    until_true 10 since_mark_logged "$menu (0," || fail "Escape left the menu open"
+    until_true 10 menu_showing 0 || fail "Escape left the menu open"
     hear "Die 5, $faces, not locked push button\."
     echo "orca: $opener opened the menu at its first entry, and Escape gave the focus back to die 5"
 done
@@ -178,7 +169,7 @@ done
 mark; xdotool key F1
 until_true 10 help_read || fail "F1 opened no help box read line by line"
 mark; xdotool key Escape
-until_true 10 since_mark_logged "^^^^^ PROCESS OBJECT EVENT window:deactivate" || fail "Escape left the help box open"
+until_true 10 handled_since window:deactivate || fail "Escape left the help box open"
 echo "orca: F1 opened the help box and Escape closed it"
 until_true 10 refocus || fail "the window never became active again"
 hear "Die 5, $faces, not locked push button\."

@@ -30,10 +30,15 @@ std::vector<Heard> g_heard;
 // What notifications said as they showed: a screen reader reads those out
 // wherever its focus is.
 QStringList g_news;
+QStringList g_announced;
 
 void record(QAccessibleEvent *event)
 {
     g_heard.push_back({event->object(), event->type()});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        g_announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
     QAccessibleInterface *iface = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
         g_news << iface->text(QAccessible::Name);
@@ -87,6 +92,7 @@ private slots:
     {
         g_heard.clear();
         g_news.clear();
+        g_announced.clear();
         m_form = m_fixture.make();
         AccessibleElements::attach(m_form);
     }
@@ -284,23 +290,29 @@ private slots:
         QCOMPARE(heard(die, QAccessible::StateChanged), 0);
     }
 
-    // By key, focused or not: the news tells it, once, and no die's state changes.
+    // By key, focused or not: the news tells it, once, and no die's state
+    // changes. Where the reader hears the focused die's new name, that tells
+    // the focused die's lock, and the news does not tell it again.
     void eachLockIsToldOnce_data()
     {
         QTest::addColumn<int>("tabs"); // to the focus: 0 none, 2 the second die, 6 ROLL
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("news");
-        QTest::newRow("Space on the focused die") << 2 << int(Qt::Key_Space) << QStringList{"Die 2, two, locked"};
-        QTest::newRow("2 with the second die focused") << 2 << int(Qt::Key_2) << QStringList{"Die 2, two, locked"};
-        QTest::newRow("3 with ROLL focused") << 6 << int(Qt::Key_3) << QStringList{"Die 3, three, locked"};
+        QTest::addColumn<bool>("ofTheFocus");
+        QTest::newRow("Space on the focused die")
+            << 2 << int(Qt::Key_Space) << QStringList{"Die 2, two, locked"} << true;
+        QTest::newRow("2 with the second die focused")
+            << 2 << int(Qt::Key_2) << QStringList{"Die 2, two, locked"} << true;
+        QTest::newRow("3 with ROLL focused") << 6 << int(Qt::Key_3) << QStringList{"Die 3, three, locked"} << false;
         QTest::newRow("C with the locked second die focused")
-            << 2 << int(Qt::Key_C) << QStringList{"All dice unlocked"};
+            << 2 << int(Qt::Key_C) << QStringList{"All dice unlocked"} << false;
     }
     void eachLockIsToldOnce()
     {
         QFETCH(int, tabs);
         QFETCH(int, key);
         QFETCH(QStringList, news);
+        QFETCH(bool, ofTheFocus);
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -312,8 +324,14 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         g_heard.clear();
         g_news.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key(key));
         QCoreApplication::processEvents();
+        if (ofTheFocus && AccessibleElements::FocusedNameChangesAreRead) {
+            QCOMPARE(heard(focus, QAccessible::NameChanged), 1);
+            QCOMPARE(of(focus)->text(QAccessible::Name), news.constFirst());
+            news.clear();
+        }
         QCOMPARE(g_news, news);
         for (Die *die : m_form->dice())
             QCOMPARE(heard(die, QAccessible::StateChanged), 0);
@@ -334,15 +352,20 @@ private slots:
         QCOMPARE(g_news, QStringList{"Die 2, two, locked"});
     }
 
-    // Orca reads a window's description each time it becomes active: the keys
-    // are told as the program starts, not again after each box.
+    // Orca 43 reads a window's description each time it becomes active: the
+    // keys are told as the program starts, not again after each box. Orca 48,
+    // which reads only the title of the first window, hears them announced
+    // where Qt has announcements.
     void windowTellsItsKeysUntilItFirstGivesTheKeyboardAway()
     {
         QAccessibleInterface *iface = of(m_form);
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
-        QVERIFY(iface->text(QAccessible::Description).contains(QStringLiteral("Shift+F10")));
+        const QString keys = iface->text(QAccessible::Description);
+        QVERIFY(keys.contains(QStringLiteral("Shift+F10")));
+        const QStringList announced = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QStringList{keys} : QStringList{};
+        QCOMPARE(g_announced, announced);
         QWidget box;
         box.show();
         box.activateWindow();
@@ -351,6 +374,7 @@ private slots:
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
         QCOMPARE(iface->text(QAccessible::Description), QString());
+        QCOMPARE(g_announced, announced);
     }
 
     void faceIsToldOnceTheDieIsStill()

@@ -7,7 +7,8 @@
 # server is there. KEEP_ORCA_LOG=1 keeps the log and prints where it is.
 # Once sourced, the program's window is up on the accessibility bus, and the
 # game has at[NAME] (where to click), move_to, mark, said_since, heard,
-# expect, hear, logged, until_true and fail.
+# expect, hear, the log's words (object_re, event_re, logged, logged_since,
+# handled_since), until_true and fail.
 # (No "grep -q" after a pipe: its early exit would fail the writer, and so the pipe.)
 
 if [[ ${1-} != --inside ]]; then
@@ -108,9 +109,41 @@ launcher["setProcessName"] = lambda name: None
 sys.exit(launcher["main"]())
 ' --user-prefs "$work/prefs" --debug-file "$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
-logged() { grep -aq -- "$1" "$log" 2>/dev/null; }
+
+# Orca 43 and Orca 48 log the same things in other words; these patterns (ERE)
+# match either, so a test names an event once.
+#   object_re ROLE NAME: "[push button | Roll]" (43), "[button: 'Roll']" (48),
+#     and for no name "[popup menu | ]" (43), "[popup menu]" (48). NAME is an ERE.
+#     at-spi2-core 2.56 calls a push button "button" (the role is the same).
+object_re() {
+    local role=$1 name=$2
+    [[ $role != "push button" ]] || role="(push )?button"
+    if [[ -z $name ]]; then
+        echo "\[$role( \| )?\]"
+    else
+        echo "\[$role( \| |: ')($name)'?\]"
+    fi
+}
+# The program an event comes from: "[application | Tumblebox]" (43),
+# "Tumblebox (Qt 6.8.2)" (48).
+program_re="(\[application \| Tumblebox\]|Tumblebox \(Qt [0-9.]+\))"
+#   event_re TYPE ROLE NAME DETAIL1: the program's event of that type for the
+#     object, its first detail DETAIL1.
+event_re() { echo "$1 for $(object_re "$2" "$3") in $program_re \($4, "; }
+logged() { grep -aqE -- "$1" "$log" 2>/dev/null; }
+# Since the last mark.
+logged_since() { tail -n +$((start + 1)) "$log" | grep -aE -- "$1" >/dev/null; }
+# Orca has handled an event of TYPE: "^^^^^ PROCESS OBJECT EVENT window:activate
+# ^^^^^" (43), "^^^^^ FINISHED PRIORITY-1 OBJECT EVENT WINDOW:ACTIVATE ^^^^^" (48).
+handled_since() {
+    tail -n +$((start + 1)) "$log" |
+        grep -aiE "^\^{5} (PROCESS|FINISHED PRIORITY-[0-9]+) OBJECT EVENT $1 \^{5}$" >/dev/null
+}
+start=0
 # Orca 43 logs the first, Orca 48 the second as it starts listening.
-until_true 30 logged "ORCA: Starting \(registry\|Atspi main event loop\)" || { cat "$work/orca.out"; fail "Orca did not start"; }
+until_true 30 logged "ORCA: Starting (registry|Atspi main event loop)" || { cat "$work/orca.out"; fail "Orca did not start"; }
+orca48=
+! logged "ORCA: Starting Atspi main event loop" || orca48=1
 
 declare -A at
 while IFS='=' read -r name spot; do
@@ -125,7 +158,7 @@ pids+=($program)
 window=
 find_window() { window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n1); [[ -n $window ]]; }
 until_true 30 find_window || fail "the window never showed"
-until_true 20 logged "\[application | Tumblebox\]" || fail "the program never joined the accessibility bus"
+until_true 20 logged "$(object_re application Tumblebox)" || fail "the program never joined the accessibility bus"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X origin_y=$Y
 
@@ -136,7 +169,23 @@ move_to() {
 
 # The log's length before a step, and what Orca said after it.
 mark() { start=$(wc -l <"$log"); }
-said_since() { tail -n +$((start + 1)) "$log" | grep -a "SPEECH OUTPUT" | sed -E "s/^.*SPEECH OUTPUT: '//; s/' ?\{.*$//"; }
+said_since() {
+    tail -n +$((start + 1)) "$log" | grep -a "SPEECH OUTPUT" | sed -E "s/^.*SPEECH OUTPUT: '//; s/' ?\{.*$//" | as_orca43
+}
+# Orca 48 words some things of its own otherwise than Orca 43, the program's
+# texts being the same; the tests expect Orca 43's words:
+# - a role ends an element's line as at-spi2-core 2.56 names it: "Roll button."
+#   for "Roll push button.";
+# - a status note is told as the word "notification", then the note as it is:
+#   "notification", "All dice unlocked" for "All dice unlocked.".
+as_orca43() {
+    if [[ -z $orca48 ]]; then
+        cat
+        return
+    fi
+    sed -E "s/ button\.$/ push button./" |
+        awk 'note { note = 0; if ($0 !~ /\.$/) $0 = $0 "." } $0 == "notification" { note = 1; next } { print }'
+}
 heard() { said_since | grep -xF -- "$1" >/dev/null; }
 expect() {
     until_true 10 heard "$1" || fail "expected Orca to say \"$1\""

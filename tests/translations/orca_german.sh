@@ -8,7 +8,7 @@ program_env=(LANG=de_DE.UTF-8)
 source "$(dirname "$0")/../support/orca_game.sh" "$@"
 
 move_to disc; xdotool click 1
-until_true 10 logged "\^\^\^\^\^ PROCESS OBJECT EVENT window:activate" || fail "the window never became active"
+until_true 10 handled_since window:activate || fail "the window never became active"
 
 mark; move_to die2; xdotool click 1
 expect "Würfel 2, zwei, gesperrt."
