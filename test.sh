@@ -26,4 +26,9 @@ echo "== Sanitizer suite"
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Qt 6.8's platform services ask the desktop portal for its version as the
+# application starts and never free the call's watcher when no answer came
+# before exit: a leak of Qt's own in every test process on X11, which the
+# program itself avoids by not asking.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 (cd "$root/build/sanitize" && ctest --output-on-failure --parallel "$(nproc)" -LE "valgrind|wayland" "$@")
