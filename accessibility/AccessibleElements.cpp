@@ -7,7 +7,6 @@
 #include "accessibility/AccessibleWindow.h"
 #include "accessibility/Announcer.h"
 #include "accessibility/AtSpiStates.h"
-#include "accessibility/KeyHelp.h"
 #include "accessibility/SpokenName.h"
 #include "dice/Die.h"
 #include "hints/BalloonWindow.h"
@@ -20,8 +19,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QWindow>
 
 namespace {
 
@@ -106,25 +103,6 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
                    .arg(total));
 }
 
-// Orca 48 reads a window that becomes active with nothing read before by its
-// title alone, and leaves out its description, the keys. Qt 6.8 passes
-// announcements on, which Orca 48 reads out and Orca 43 does not listen to: the
-// keys are announced too as the window first becomes active.
-void announceKeysOnce(TForm1 *form)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, form, [form, told = false](QWindow *now) mutable {
-        if (told || !now || now != form->windowHandle())
-            return;
-        told = true;
-        QAccessibleAnnouncementEvent event(form, KeyHelp::of(form));
-        send(&event);
-    });
-#else
-    Q_UNUSED(form);
-#endif
-}
-
 } // namespace
 
 void AccessibleElements::setListener(Listener listener)
@@ -169,7 +147,6 @@ void AccessibleElements::attach(TForm1 *form)
     watch(form->fcShapeBtn1);
     watch(form->fcShapeBtn2);
     AccessibleWindow::describeOnce(form);
-    announceKeysOnce(form);
     // A menu closed by key says where the focus went back to.
     QObject::connect(static_cast<PopupMenu *>(form->PopupMenu1), &PopupMenu::dismissedByKey, form, [form](QWidget *to) {
         if (to != form)

@@ -6,8 +6,9 @@
 # element that takes the focus is read once with its keys, each lock is told
 # once, and the menu opened by key says its first entry and, closed, where the
 # focus went back.
-#   orca_session.sh TUMBLEBOX POINTS
-# POINTS prints where to click ("name=x,y" a line, in window coordinates).
+#   orca_session.sh TUMBLEBOX POINTS LAUNCHER
+# POINTS prints where to click ("name=x,y" a line, in window coordinates);
+# LAUNCHER is the window the program is started from.
 # Set up as tests/support/orca_game.sh says.
 set -euo pipefail
 program_env=()

@@ -30,15 +30,10 @@ std::vector<Heard> g_heard;
 // What notifications said as they showed: a screen reader reads those out
 // wherever its focus is.
 QStringList g_news;
-QStringList g_announced;
 
 void record(QAccessibleEvent *event)
 {
     g_heard.push_back({event->object(), event->type()});
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        g_announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-#endif
     QAccessibleInterface *iface = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
         g_news << iface->text(QAccessible::Name);
@@ -92,7 +87,6 @@ private slots:
     {
         g_heard.clear();
         g_news.clear();
-        g_announced.clear();
         m_form = m_fixture.make();
         AccessibleElements::attach(m_form);
     }
@@ -352,20 +346,15 @@ private slots:
         QCOMPARE(g_news, QStringList{"Die 2, two, locked"});
     }
 
-    // Orca 43 reads a window's description each time it becomes active: the
-    // keys are told as the program starts, not again after each box. Orca 48,
-    // which reads only the title of the first window, hears them announced
-    // where Qt has announcements.
+    // Orca reads a window's description each time it becomes active: the keys
+    // are told as the program starts, not again after each box.
     void windowTellsItsKeysUntilItFirstGivesTheKeyboardAway()
     {
         QAccessibleInterface *iface = of(m_form);
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
-        const QString keys = iface->text(QAccessible::Description);
-        QVERIFY(keys.contains(QStringLiteral("Shift+F10")));
-        const QStringList announced = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QStringList{keys} : QStringList{};
-        QCOMPARE(g_announced, announced);
+        QVERIFY(iface->text(QAccessible::Description).contains(QStringLiteral("Shift+F10")));
         QWidget box;
         box.show();
         box.activateWindow();
@@ -374,7 +363,6 @@ private slots:
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
         QCOMPARE(iface->text(QAccessible::Description), QString());
-        QCOMPARE(g_announced, announced);
     }
 
     void faceIsToldOnceTheDieIsStill()

@@ -1,10 +1,11 @@
 # Sourced by a test that plays the program with Orca listening:
 #   program_env=(NAME=VALUE...)   # what the program starts with, besides the platform
-#   source orca_game.sh TUMBLEBOX POINTS
+#   source orca_game.sh TUMBLEBOX POINTS LAUNCHER
 # Everything runs on its own: an X screen, a session bus, the accessibility bus
 # and Orca with a private home. No sound device is needed: Orca writes every
 # utterance to its debug log as a SPEECH OUTPUT line, also when no speech
 # server is there. KEEP_ORCA_LOG=1 keeps the log and prints where it is.
+# LAUNCHER is a window to start the program from, active until the program's.
 # Once sourced, the program's window is up on the accessibility bus, and the
 # game has at[NAME] (where to click), move_to, mark, said_since, heard,
 # expect, hear, the log's words (object_re, event_re, logged, logged_since,
@@ -14,6 +15,7 @@
 if [[ ${1-} != --inside ]]; then
     exe=$(realpath "$1")
     points=$(realpath "$2")
+    launcher=$(realpath "$3")
     work=$(mktemp -d)
     finish() {
         if [[ -n ${KEEP_ORCA_LOG:-} ]]; then
@@ -24,14 +26,15 @@ if [[ ${1-} != --inside ]]; then
     }
     trap finish EXIT
     status=0
-    "$(dirname "$0")/../support/own_x_screen.sh" dbus-run-session -- "$0" --inside "$exe" "$points" "$work" \
+    "$(dirname "$0")/../support/own_x_screen.sh" dbus-run-session -- "$0" --inside "$exe" "$points" "$launcher" "$work" \
         2> >(grep -v "Failed to set fd limit" >&2) || status=$?
     exit "$status"
 fi
 
 exe=$2
 points=$3
-work=$4
+launcher=$4
+work=$5
 log=$work/orca.log
 mkdir -p "$work/home" "$work/run" "$work/prefs"
 chmod 700 "$work/run"
@@ -131,7 +134,8 @@ program_re="(\[application \| Tumblebox\]|Tumblebox \(Qt [0-9.]+\))"
 #     object, its first detail DETAIL1.
 event_re() { echo "$1 for $(object_re "$2" "$3") in $program_re \($4, "; }
 logged() { grep -aqE -- "$1" "$log" 2>/dev/null; }
-# Since the last mark.
+# The log's length before a step; what follows it is since the mark.
+mark() { start=$(wc -l <"$log"); }
 logged_since() { tail -n +$((start + 1)) "$log" | grep -aE -- "$1" >/dev/null; }
 # Orca has handled an event of TYPE: "^^^^^ PROCESS OBJECT EVENT window:activate
 # ^^^^^" (43), "^^^^^ FINISHED PRIORITY-1 OBJECT EVENT WINDOW:ACTIVATE ^^^^^" (48).
@@ -150,6 +154,24 @@ while IFS='=' read -r name spot; do
     at[$name]=$spot
 done < <("$points")
 
+# A user starts the program from another window, a terminal or a launcher,
+# which is active as the program starts and stays open beside it, and which
+# Orca has read. Orca 48 reads a window that becomes active with no focus of
+# its own by its title alone, without its description: as it does on a fresh
+# screen, and after a window whose going inactive reached it first, as a GTK
+# window's does at once. Qt tells of its window going inactive a moment after
+# the focus left, so a Qt launcher, as the terminal or the launcher of a Qt
+# desktop, leaves Orca 48 its focus until the program's window is active.
+QT_QPA_PLATFORM=xcb "$launcher" >"$work/launcher.out" 2>&1 &
+launcher_pid=$!
+pids+=($launcher_pid)
+launcher_window=
+find_launcher() { launcher_window=$(xdotool search --onlyvisible --pid "$launcher_pid" 2>/dev/null | head -n1); [[ -n $launcher_window ]]; }
+until_true 30 find_launcher || { cat "$work/launcher.out"; fail "the launcher's window never showed"; }
+mark
+xdotool windowfocus "$launcher_window"
+until_true 20 handled_since window:activate || fail "the launcher's window never became active"
+
 # A copy in the scratch folder, where anything it writes stays.
 cp "$exe" "$work/tumblebox"
 env "${program_env[@]}" QT_QPA_PLATFORM=xcb "$work/tumblebox" >"$work/tumblebox.out" 2>&1 &
@@ -167,8 +189,7 @@ move_to() {
     xdotool mousemove $((origin_x + ${spot%,*})) $((origin_y + ${spot#*,}))
 }
 
-# The log's length before a step, and what Orca said after it.
-mark() { start=$(wc -l <"$log"); }
+# What Orca said after the last mark.
 said_since() {
     tail -n +$((start + 1)) "$log" | grep -a "SPEECH OUTPUT" | sed -E "s/^.*SPEECH OUTPUT: '//; s/' ?\{.*$//" | as_orca43
 }

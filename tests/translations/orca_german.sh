@@ -2,7 +2,7 @@
 # Orca with the program under German: what Orca says of a lock, of CLEAR, of a
 # die that takes the focus and of its keys is the German translation's. Set up
 # as tests/support/orca_game.sh says.
-#   orca_german.sh TUMBLEBOX POINTS
+#   orca_german.sh TUMBLEBOX POINTS LAUNCHER
 set -euo pipefail
 program_env=(LANG=de_DE.UTF-8)
 source "$(dirname "$0")/../support/orca_game.sh" "$@"
