@@ -1,0 +1,238 @@
+// The real program under GNOME's and KDE's own compositors, mutter and KWin,
+// each nested on the test's X screen, as a Wayland client and as an X client
+// of the compositor's Xwayland. A plain green window fills the output behind
+// it: what shows through the window's corners, where presses that fall
+// through them land, and another window for the pointer to be on.
+#include "NestedDesktop.h"
+#include "ProgramRun.h"
+#include "WindowOnScreen.h"
+
+#include "layout/WindowLayout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace WindowOnScreen;
+
+namespace {
+
+constexpr QRgb Green = 0xff208040;
+// A spot on the bare disc, clear of every element.
+constexpr QPoint Bare{100, 300};
+constexpr QSize Output{1024, 768};
+
+// The window behind: it fills the output and says each press it gets.
+class Behind : public QWidget
+{
+public:
+    Behind()
+    {
+        setWindowFlags(Qt::FramelessWindowHint);
+        setAutoFillBackground(true);
+        setPalette(QPalette(QColor(Green)));
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        std::printf("press\n");
+        std::fflush(stdout);
+    }
+};
+
+int behind(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Behind window;
+    window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    window.show();
+    return app.exec();
+}
+
+int count(const QImage &shot, QRect in, bool (*is)(QRgb))
+{
+    int n = 0;
+    in &= shot.rect();
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+        for (int x = in.left(); x <= in.right(); ++x)
+            n += is(shot.pixel(x, y));
+    }
+    return n;
+}
+
+bool green(QRgb c)
+{
+    return (c & 0xffffff) == (Green & 0xffffff);
+}
+
+[[maybe_unused]] bool balloonYellow(QRgb c)
+{
+    return (c & 0xffffff) == 0xffff00;
+}
+
+[[maybe_unused]] bool menuLight(QRgb c)
+{
+    return qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+}
+
+} // namespace
+
+class TestNestedDesktops : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<NestedDesktop> m_desktop;
+    std::unique_ptr<NestedClient> m_behind;
+    std::unique_ptr<NestedClient> m_program;
+    QByteArray m_behindSaid;
+    QRect m_window; // on the output, in device pixels
+    int m_scale = 1;
+    bool m_ready = false; // all of startUnder() went well
+    QImage m_beneath; // the output before the program showed
+
+    QImage shot() const { return m_desktop->screenshot(); }
+    QRect windowNow() const { return fromRoll(shot(), m_scale); }
+    // A point of the window, in its own pixels, on the output.
+    QPoint at(QPoint inWindow) const { return m_window.topLeft() + inWindow * m_scale; }
+    void pointTo(QPoint output) const { m_desktop->pointTo(output); }
+    void xdotool(const QStringList &arguments) const { m_desktop->xdotool(arguments); }
+    bool behindHeardAPress()
+    {
+        m_behind->waitForReadyRead(50);
+        m_behindSaid += m_behind->readAllStandardOutput();
+        return m_behindSaid.contains("press");
+    }
+
+    // The session started, the green window and then the program shown on it.
+    void startUnder(NestedDesktop::Session session, int scale = 1,
+                    QProcessEnvironment base = QProcessEnvironment::systemEnvironment())
+    {
+        const QString lacking = NestedDesktop::missing(session);
+        if (!lacking.isEmpty())
+            QSKIP(qPrintable(lacking));
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"),
+                 "needs an X screen: run it through ctest, which starts one for it");
+        m_scale = scale;
+        m_desktop = std::make_unique<NestedDesktop>();
+        const QSize output = scale == 1 ? Output : QSize(1200, 1000);
+        QVERIFY2(m_desktop->start(session, output, scale), qPrintable(m_desktop->log()));
+        pointTo(QPoint(2, output.height() - 3));
+        // A Wayland client, as most of a desktop's own programs now are.
+        m_behind = std::make_unique<NestedClient>(*m_desktop, QProcessEnvironment::systemEnvironment(),
+                                                  NestedDesktop::Client::Wayland);
+        m_behind->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_behind->start(QCoreApplication::applicationFilePath(), {"--behind"});
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QImage s = shot();
+                         return count(s, QRect(QPoint(), output).adjusted(0, 60, 0, -60), green)
+                                > output.width() * (output.height() - 120) * 9 / 10;
+                     },
+                     20000),
+                 "the green window fills the output");
+        m_beneath = shot();
+        m_program = std::make_unique<NestedClient>(*m_desktop, base);
+        m_program->start(QStringLiteral(TUMBLEBOX_EXE));
+        QVERIFY(m_program->waitForStarted());
+        // Settled where the compositor places it.
+        QRect last;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         last = std::exchange(m_window, windowNow());
+                         return (!m_window.isNull() && m_window == last) || m_program->state() != QProcess::Running;
+                     },
+                     20000),
+                 "the window shows");
+        QVERIFY2(!m_window.isNull(), "the window shows");
+        m_ready = true;
+    }
+
+    bool menuShows(const QImage &before, int atLeast = 1000) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QImage now = shot();
+                int light = 0;
+                for (int y = 0; y < now.height(); ++y) {
+                    for (int x = 0; x < now.width(); ++x)
+                        light += menuLight(now.pixel(x, y)) && now.pixel(x, y) != before.pixel(x, y);
+                }
+                return light > atLeast;
+            },
+            10000);
+    }
+    bool menuGone(const QImage &before) const
+    {
+        return QTest::qWaitFor([&] { return !menuShows(before, 100); }, 10000);
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_program.reset();
+        m_behind.reset();
+        m_desktop.reset();
+        m_behindSaid.clear();
+        m_ready = false;
+    }
+
+    // Round and borderless: no title bar, no frame, no shadow box; the
+    // window behind shows at the square's corners and just outside it. A press
+    // and a drag at a corner go to the window behind, and the program's stays.
+    void roundWithSeeThroughCorners_data()
+    {
+        NestedDesktop::addRows();
+    }
+    void roundWithSeeThroughCorners()
+    {
+        const NestedDesktop::Session session = NestedDesktop::rowSession();
+        startUnder(session);
+        if (!m_ready)
+            return;
+        const QImage s = shot();
+        const QRect w = m_window;
+        for (const QPoint corner : {QPoint(4, 4), QPoint(455, 4), QPoint(4, 455), QPoint(455, 455)})
+            QVERIFY2(s.pixel(at(corner)) == m_beneath.pixel(at(corner)), qPrintable(QStringLiteral("the corner at (%1, %2) shows through")
+                                                               .arg(corner.x())
+                                                               .arg(corner.y())));
+        // A title bar, a frame or a shadow would lie in these bands.
+        for (const QRect band : {QRect(w.left(), w.top() - 40, w.width(), 38), QRect(w.left() - 30, w.top(), 28, w.height()),
+                                 QRect(w.right() + 3, w.top(), 28, w.height()),
+                                 QRect(w.left(), w.bottom() + 3, w.width(), 28)}) {
+            const QRect on = band & s.rect();
+            QCOMPARE(changed(m_beneath.copy(on), s.copy(on)), QRect());
+        }
+        QVERIFY(s.pixel(at(QPoint(230, 12))) != m_beneath.pixel(at(QPoint(230, 12))));
+
+        const QPoint corner = at(QPoint(10, 10));
+        pointTo(corner);
+        xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 6; ++i)
+            pointTo(corner + QPoint(5, 5) * i);
+        xdotool({"mouseup", "1"});
+        // KWin's Xwayland keeps such a press from both windows (test_nested_rules).
+        const bool lost = session.compositor == NestedDesktop::Compositor::KWin && session.xwayland;
+        QCOMPARE(QTest::qWaitFor([&] { return behindHeardAPress(); }, lost ? 500 : 5000), !lost);
+        // The window behind, pressed, may now be raised over it.
+        if (lost)
+            QCOMPARE(windowNow(), m_window);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], "--behind") == 0)
+        return behind(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestNestedDesktops test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_nested_desktops.moc"
