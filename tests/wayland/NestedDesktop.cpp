@@ -63,10 +63,12 @@ QString helpOf(NestedDesktop::Compositor compositor)
 
 } // namespace
 
-void NestedDesktop::addRows(const char *suffix)
+void NestedDesktop::addRows(const char *suffix, bool columns)
 {
-    QTest::addColumn<int>("compositor");
-    QTest::addColumn<bool>("xwayland");
+    if (columns) {
+        QTest::addColumn<int>("compositor");
+        QTest::addColumn<bool>("xwayland");
+    }
     for (const Session s : {Session{Compositor::Mutter, false}, Session{Compositor::KWin, false},
                             Session{Compositor::Mutter, true}, Session{Compositor::KWin, true}})
         QTest::newRow(qPrintable(name(s) + QLatin1String(suffix))) << int(s.compositor) << s.xwayland;

@@ -24,7 +24,7 @@ public:
         bool xwayland; // the program an X client of the compositor's Xwayland
     };
     // The rows of a test that runs under each: "mutter", "kwin", "mutter xwayland", "kwin xwayland".
-    static void addRows(const char *suffix = "");
+    static void addRows(const char *suffix = "", bool columns = true);
     static Session rowSession(); // the current row's, through QFETCH
     static QString name(Session session);
 

@@ -70,12 +70,12 @@ bool green(QRgb c)
     return (c & 0xffffff) == (Green & 0xffffff);
 }
 
-[[maybe_unused]] bool balloonYellow(QRgb c)
+bool balloonYellow(QRgb c)
 {
     return (c & 0xffffff) == 0xffff00;
 }
 
-[[maybe_unused]] bool menuLight(QRgb c)
+bool menuLight(QRgb c)
 {
     return qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
 }
@@ -153,23 +153,24 @@ private:
         m_ready = true;
     }
 
-    bool menuShows(const QImage &before, int atLeast = 1000) const
+    // Light grey that was not there before: the menu.
+    int menuPixels(const QImage &before) const
     {
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = shot();
-                int light = 0;
-                for (int y = 0; y < now.height(); ++y) {
-                    for (int x = 0; x < now.width(); ++x)
-                        light += menuLight(now.pixel(x, y)) && now.pixel(x, y) != before.pixel(x, y);
-                }
-                return light > atLeast;
-            },
-            10000);
+        const QImage now = shot();
+        int light = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x)
+                light += menuLight(now.pixel(x, y)) && now.pixel(x, y) != before.pixel(x, y);
+        }
+        return light;
+    }
+    bool menuShows(const QImage &before) const
+    {
+        return QTest::qWaitFor([&] { return menuPixels(before) > 1000; }, 10000);
     }
     bool menuGone(const QImage &before) const
     {
-        return QTest::qWaitFor([&] { return !menuShows(before, 100); }, 10000);
+        return QTest::qWaitFor([&] { return menuPixels(before) < 100; }, 10000);
     }
 
 private slots:
@@ -222,6 +223,202 @@ private slots:
         // The window behind, pressed, may now be raised over it.
         if (lost)
             QCOMPARE(windowNow(), m_window);
+    }
+    // The menu at the pointer by the right button, and by Shift+F10 with the
+    // pointer on another window. Closed with Escape, it leaves no balloon
+    // behind: Qt tells the disc the pointer is back where it last saw it,
+    // though it is not.
+    void menuByPointerAndByKey_data()
+    {
+        NestedDesktop::addRows();
+    }
+    void menuByPointerAndByKey()
+    {
+        startUnder(NestedDesktop::rowSession());
+        if (!m_ready)
+            return;
+        const QPoint spot = at(Bare);
+        pointTo(spot - QPoint(1, 0));
+        pointTo(spot);
+        QImage before = shot();
+        xdotool({"click", "3"});
+        QVERIFY2(menuShows(before), "the right button opens the menu");
+        const QImage open = shot();
+        QVERIFY2(count(open, QRect(spot, QSize(250, 150)), menuLight) > 1000, "the menu is by the pointer");
+        xdotool({"key", "Escape"});
+        QVERIFY2(menuGone(before), "Escape closes the menu");
+
+        const QPoint elsewhere(Output.width() - 20, Output.height() - 20);
+        QVERIFY(!m_window.contains(elsewhere));
+        pointTo(elsewhere);
+        const auto balloonPixels = [&] {
+            const QImage now = shot();
+            return count(now, now.rect(), balloonYellow);
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return balloonPixels() == 0; }, 10000), "no balloon before the key");
+        // The menu then opens at the first die, where the pointer never was.
+        xdotool({"key", "Tab"});
+        QTest::qWait(300);
+        before = shot();
+        // Down until the menu shows, as a person's press lasts.
+        xdotool({"keydown", "shift+F10"});
+        const bool byKey = menuShows(before);
+        xdotool({"keyup", "shift+F10"});
+        QVERIFY2(byKey, "Shift+F10 opens the menu");
+        xdotool({"key", "Escape"});
+        QVERIFY2(menuGone(before), "Escape closes the menu");
+        // Past the pause before a hint, within the time one would stay.
+        QTest::qWait(WindowLayout::HintPause + 1500);
+        QCOMPARE(balloonPixels(), 0);
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    // A drag on the disc moves the window with the pointer, pixel for pixel.
+    void dragMovesTheWindow_data()
+    {
+        NestedDesktop::addRows(", across the screen");
+        // The pointer held at the screen's left edge while the hand goes on, then back.
+        NestedDesktop::addRows(", past the edge and back", false);
+    }
+    void dragMovesTheWindow()
+    {
+        const NestedDesktop::Session session = NestedDesktop::rowSession();
+        startUnder(session);
+        if (!m_ready)
+            return;
+        const bool kwinWayland = session.compositor == NestedDesktop::Compositor::KWin && !session.xwayland;
+        const bool pastTheEdge = QByteArray(QTest::currentDataTag()).endsWith("back");
+        if (kwinWayland && pastTheEdge)
+            QSKIP("KWin tiles a window dragged to the screen's edge");
+        const QPoint from = at(Bare);
+        pointTo(from);
+        xdotool({"mousedown", "1"});
+        QPoint travel(-40, 60);
+        if (pastTheEdge) {
+            // Relative motion, as a mouse's: the pointer stops at the edge.
+            for (int i = 0; i < 10; ++i)
+                xdotool({"mousemove_relative", "--", "-30", "0"});
+            for (int i = 0; i < 10; ++i)
+                xdotool({"mousemove_relative", "--", "20", "0"});
+            travel = QPoint(200 - from.x(), 0);
+        } else {
+            for (int i = 1; i <= 10; ++i)
+                pointTo(from + travel * i / 10);
+        }
+        QRect moved;
+        int wiggle = 0;
+        // The last motion may reach the compositor before the move it asked for: nudge it.
+        const bool followed = QTest::qWaitFor(
+            [&] {
+                pointTo(from + travel + QPoint(0, ++wiggle % 2));
+                pointTo(from + travel);
+                return (moved = windowNow()).topLeft() == m_window.topLeft() + travel;
+            },
+            5000);
+        xdotool({"mouseup", "1"});
+        if (kwinWayland)
+            QEXPECT_FAIL("", "KWin starts the move where the pointer is when the request reaches it, which Qt sends "
+                             "after the press has been handed on: the window lags by the motion in between",
+                         Abort);
+        QVERIFY2(followed, qPrintable(QStringLiteral("the window moved (%1, %2) for (%3, %4)")
+                                          .arg(moved.left() - m_window.left())
+                                          .arg(moved.top() - m_window.top())
+                                          .arg(travel.x())
+                                          .arg(travel.y())));
+    }
+
+    // Exit in the menu, or Ctrl+Q after Tab has ringed the first die, ends it with 0.
+    void exitAndCtrlQEndTheProgram_data()
+    {
+        NestedDesktop::addRows(", Exit");
+        NestedDesktop::addRows(", Ctrl+Q", false);
+    }
+    void exitAndCtrlQEndTheProgram()
+    {
+        startUnder(NestedDesktop::rowSession());
+        if (!m_ready)
+            return;
+        if (QByteArray(QTest::currentDataTag()).endsWith("Exit")) {
+            const QPoint spot = at(Bare);
+            pointTo(spot);
+            const QImage before = shot();
+            xdotool({"click", "3"});
+            QVERIFY(menuShows(before));
+            QRect menu;
+            const QImage open = shot();
+            for (int y = spot.y(); y < std::min(open.height(), spot.y() + 150); ++y) {
+                for (int x = spot.x(); x < std::min(open.width(), spot.x() + 250); ++x) {
+                    if (menuLight(open.pixel(x, y)) && open.pixel(x, y) != before.pixel(x, y))
+                        menu |= QRect(x, y, 1, 1);
+                }
+            }
+            // Help above, Exit below.
+            pointTo(QPoint(menu.center().x(), menu.top() + menu.height() * 3 / 4));
+            xdotool({"click", "1"});
+        } else {
+            const QRect die(at(WindowLayout::DiePlaces[0]), QSize(WindowLayout::DieSide, WindowLayout::DieSide));
+            const QRect ring = die.adjusted(-8, -8, 8, 8);
+            const QImage before = shot();
+            xdotool({"key", "Tab"});
+            QVERIFY2(QTest::qWaitFor([&] { return !changed(before.copy(ring), shot().copy(ring)).isNull(); }, 10000),
+                     "the focus ring shows round the first die");
+            xdotool({"key", "ctrl+q"});
+        }
+        QVERIFY(m_program->waitForFinished(10000));
+        QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program->exitCode(), 0);
+    }
+
+    // A click on the logo hands the desktop's opener the page.
+    void logoOpensThePage_data()
+    {
+        NestedDesktop::addRows();
+    }
+    void logoOpensThePage()
+    {
+        QTemporaryDir folder;
+        const QString bin = folder.filePath(QStringLiteral("bin/"));
+        QVERIFY(ProgramRun::makeRecordingOpener(bin));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        startUnder(NestedDesktop::rowSession(), 1, env);
+        if (!m_ready)
+            return;
+        pointTo(at(WindowLayout::LogoRect.center()));
+        xdotool({"click", "1"});
+        QByteArray opened;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return (opened = ProgramRun::readFile(bin + QStringLiteral("opened"))).contains("file://"); },
+                     10000),
+                 opened.constData());
+    }
+
+    // Where the compositor scales, the window keeps its size in its own pixels
+    // and draws at the device's: ROLL twice as wide in device pixels.
+    void hidpi_data()
+    {
+        NestedDesktop::addRows();
+    }
+    void hidpi()
+    {
+        const NestedDesktop::Session session = NestedDesktop::rowSession();
+        if (session.xwayland)
+            QSKIP("Xwayland scales no X client: docs/platforms.md says what each compositor shows");
+        startUnder(session, 2);
+        if (!m_ready)
+            return;
+        const QImage s = shot();
+        QRect red;
+        for (int y = 0; y < s.height(); ++y) {
+            for (int x = 0; x < s.width(); ++x) {
+                if ((s.pixel(x, y) & 0xffffff) == 0xff0000)
+                    red |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(std::abs(red.width() - WindowLayout::RollRect.width() * 2) <= 4,
+                 qPrintable(QStringLiteral("ROLL is %1 device pixels wide").arg(red.width())));
+        for (const QPoint corner : {QPoint(4, 4), QPoint(455, 455)})
+            QCOMPARE(s.pixel(at(corner)), m_beneath.pixel(at(corner)));
     }
 };
 
