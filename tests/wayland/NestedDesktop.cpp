@@ -119,8 +119,7 @@ bool NestedDesktop::startBus()
     m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
     if (!m_bus.waitForStarted(5000))
         return false;
-    while (!m_bus.canReadLine() && m_bus.waitForReadyRead(5000)) {
-    }
+    while (!m_bus.canReadLine() && m_bus.waitForReadyRead(5000)) {}
     m_busAddress = QString::fromLocal8Bit(m_bus.readLine()).trimmed();
     return !m_busAddress.isEmpty();
 }
@@ -166,18 +165,12 @@ bool NestedDesktop::start(Session session, QSize size, int scale)
             return false;
         m_compositor.setProcessEnvironment(env);
         // In a window of the X screen, in device pixels: --width and --height are in its own.
-        QStringList arguments{"--x11-display",
-                              env.value(QStringLiteral("DISPLAY")),
-                              "--socket",
-                              socket,
-                              "--width",
-                              QString::number(size.width() / scale),
-                              "--height",
-                              QString::number(size.height() / scale),
-                              "--scale",
-                              QString::number(scale),
-                              "--no-lockscreen",
-                              "--no-global-shortcuts",
+        QStringList arguments{"--x11-display",   env.value(QStringLiteral("DISPLAY")),
+                              "--socket",        socket,
+                              "--width",         QString::number(size.width() / scale),
+                              "--height",        QString::number(size.height() / scale),
+                              "--scale",         QString::number(scale),
+                              "--no-lockscreen", "--no-global-shortcuts",
                               "--no-kactivities"};
         if (session.xwayland)
             arguments << QStringLiteral("--xwayland");
@@ -185,8 +178,7 @@ bool NestedDesktop::start(Session session, QSize size, int scale)
     }
     if (!m_compositor.waitForStarted(10000))
         return false;
-    if (!QTest::qWaitFor([&] { return QFile::exists(readyFile()) || m_compositor.state() != QProcess::Running; },
-                         30000)
+    if (!QTest::qWaitFor([&] { return QFile::exists(readyFile()) || m_compositor.state() != QProcess::Running; }, 30000)
         || m_compositor.state() != QProcess::Running)
         return false;
     QFile said(readyFile());
@@ -199,11 +191,14 @@ bool NestedDesktop::start(Session session, QSize size, int scale)
     if (session.xwayland && m_xwaylandDisplay == env.value(QStringLiteral("DISPLAY")))
         return false;
     // Its window on the X screen, which may map a moment after its clients can connect.
-    const QRegularExpression window(QStringLiteral(R"re("(mutter|KDE Wayland Compositor[^"]*)":.*\+(-?\d+)\+(-?\d+)\s*$)re"),
-                                    QRegularExpression::MultilineOption);
+    const QRegularExpression window(
+        QStringLiteral(R"re("(mutter|KDE Wayland Compositor[^"]*)":.*\+(-?\d+)\+(-?\d+)\s*$)re"),
+        QRegularExpression::MultilineOption);
     QRegularExpressionMatch found;
     if (!QTest::qWaitFor(
-            [&] { return (found = window.match(run(QStringLiteral("xwininfo"), {"-root", "-children"}))).hasMatch(); },
+            [&] {
+                return (found = window.match(run(QStringLiteral("xwininfo"), {"-root", "-children"}))).hasMatch();
+            },
             10000))
         return false;
     const QPoint at(found.captured(2).toInt(), found.captured(3).toInt());
@@ -242,13 +237,11 @@ QProcessEnvironment NestedDesktop::clientEnvironment(QProcessEnvironment env, Cl
 QImage NestedDesktop::screenshot() const
 {
     QProcess import;
-    import.start(QStringLiteral("import"), {"-window", "root", "-crop",
-                                            QStringLiteral("%1x%2+%3+%4")
-                                                .arg(m_output.width())
-                                                .arg(m_output.height())
-                                                .arg(m_output.x())
-                                                .arg(m_output.y()),
-                                            "png:-"});
+    import.start(
+        QStringLiteral("import"),
+        {"-window", "root", "-crop",
+         QStringLiteral("%1x%2+%3+%4").arg(m_output.width()).arg(m_output.height()).arg(m_output.x()).arg(m_output.y()),
+         "png:-"});
     if (!import.waitForFinished(10000) || import.exitCode() != 0)
         return {};
     return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);

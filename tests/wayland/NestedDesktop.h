@@ -68,7 +68,7 @@ private:
     QString m_xwaylandDisplay;
     QString m_xauthority;
     pid_t m_waiter = 0; // the script that said it was ready
-    QRect m_output; // on the X screen
+    QRect m_output;     // on the X screen
 };
 
 // A program run as a client of a nested desktop; stopped if still running when it goes.

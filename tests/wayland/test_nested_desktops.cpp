@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,7 @@ constexpr QRgb Green = 0xff208040;
 // A spot on the bare disc, clear of every element.
 constexpr QPoint Bare{100, 300};
 constexpr QSize Output{1024, 768};
+constexpr int OvalWidth = 16; // the wider of a balloon's two bubbles
 
 // The window behind: it fills the output and says each press it gets.
 class Behind : public QWidget
@@ -49,7 +51,10 @@ int behind(int argc, char **argv)
 {
     QApplication app(argc, argv);
     Behind window;
-    window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    QScreen *screen = QGuiApplication::primaryScreen();
+    window.setGeometry(screen->geometry());
+    // A compositor may say its output's size, or its scale, only after the start.
+    QObject::connect(screen, &QScreen::geometryChanged, &window, [&](const QRect &to) { window.setGeometry(to); });
     window.show();
     return app.exec();
 }
@@ -94,7 +99,7 @@ private:
     QRect m_window; // on the output, in device pixels
     int m_scale = 1;
     bool m_ready = false; // all of startUnder() went well
-    QImage m_beneath; // the output before the program showed
+    QImage m_beneath;     // the output before the program showed
 
     QImage shot() const { return m_desktop->screenshot(); }
     QRect windowNow() const { return fromRoll(shot(), m_scale); }
@@ -186,10 +191,7 @@ private slots:
     // Round and borderless: no title bar, no frame, no shadow box; the
     // window behind shows at the square's corners and just outside it. A press
     // and a drag at a corner go to the window behind, and the program's stays.
-    void roundWithSeeThroughCorners_data()
-    {
-        NestedDesktop::addRows();
-    }
+    void roundWithSeeThroughCorners_data() { NestedDesktop::addRows(); }
     void roundWithSeeThroughCorners()
     {
         const NestedDesktop::Session session = NestedDesktop::rowSession();
@@ -199,19 +201,21 @@ private slots:
         const QImage s = shot();
         const QRect w = m_window;
         for (const QPoint corner : {QPoint(4, 4), QPoint(455, 4), QPoint(4, 455), QPoint(455, 455)})
-            QVERIFY2(s.pixel(at(corner)) == m_beneath.pixel(at(corner)), qPrintable(QStringLiteral("the corner at (%1, %2) shows through")
-                                                               .arg(corner.x())
-                                                               .arg(corner.y())));
+            QVERIFY2(
+                s.pixel(at(corner)) == m_beneath.pixel(at(corner)),
+                qPrintable(QStringLiteral("the corner at (%1, %2) shows through").arg(corner.x()).arg(corner.y())));
         // A title bar, a frame or a shadow would lie in these bands.
-        for (const QRect band : {QRect(w.left(), w.top() - 40, w.width(), 38), QRect(w.left() - 30, w.top(), 28, w.height()),
-                                 QRect(w.right() + 3, w.top(), 28, w.height()),
-                                 QRect(w.left(), w.bottom() + 3, w.width(), 28)}) {
+        for (const QRect band :
+             {QRect(w.left(), w.top() - 40, w.width(), 38), QRect(w.left() - 30, w.top(), 28, w.height()),
+              QRect(w.right() + 3, w.top(), 28, w.height()), QRect(w.left(), w.bottom() + 3, w.width(), 28)}) {
             const QRect on = band & s.rect();
             QCOMPARE(changed(m_beneath.copy(on), s.copy(on)), QRect());
         }
         QVERIFY(s.pixel(at(QPoint(230, 12))) != m_beneath.pixel(at(QPoint(230, 12))));
 
         const QPoint corner = at(QPoint(10, 10));
+        // Settled, with its input region in the compositor's hands.
+        QTest::qWait(500);
         pointTo(corner);
         xdotool({"mousedown", "1"});
         for (int i = 1; i <= 6; ++i)
@@ -228,10 +232,7 @@ private slots:
     // pointer on another window. Closed with Escape, it leaves no balloon
     // behind: Qt tells the disc the pointer is back where it last saw it,
     // though it is not.
-    void menuByPointerAndByKey_data()
-    {
-        NestedDesktop::addRows();
-    }
+    void menuByPointerAndByKey_data() { NestedDesktop::addRows(); }
     void menuByPointerAndByKey()
     {
         startUnder(NestedDesktop::rowSession());
@@ -271,6 +272,115 @@ private slots:
         QTest::qWait(WindowLayout::HintPause + 1500);
         QCOMPARE(balloonPixels(), 0);
         QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    // With the window dragged against the screen's top-right corner, a
+    // balloon shows for a pointer near the top and near the right edge, and
+    // its tail's small bubble sits at the pointer, wherever the balloon went.
+    void balloonsAtTheScreensEdges_data()
+    {
+        NestedDesktop::addRows(", near the top");
+        NestedDesktop::addRows(", at the right edge", false);
+    }
+    void balloonsAtTheScreensEdges()
+    {
+        startUnder(NestedDesktop::rowSession());
+        if (!m_ready)
+            return;
+        // The disc's top at the output's top, its right part past the right edge.
+        // KWin lags behind a drag (dragMovesTheWindow): a second one makes up for it.
+        const QPoint to(Output.width() - 330, 0);
+        for (int tries = 0; tries < 4 && m_window.topLeft() != to; ++tries) {
+            const QPoint from = at(Bare);
+            const QPoint travel = to - m_window.topLeft();
+            pointTo(from);
+            xdotool({"mousedown", "1"});
+            for (int i = 1; i <= 10; ++i)
+                pointTo(from + travel * i / 10);
+            int wiggle = 0;
+            (void)QTest::qWaitFor(
+                [&] {
+                    pointTo(from + travel + QPoint(0, ++wiggle % 2));
+                    pointTo(from + travel);
+                    return windowNow().topLeft() == to;
+                },
+                3000);
+            xdotool({"mouseup", "1"});
+            QTest::qWait(300);
+            m_window = windowNow();
+        }
+        QVERIFY2(
+            m_window.top() <= 2 && m_window.right() >= Output.width() - 1,
+            qPrintable(QStringLiteral("the window is in the corner, at (%1, %2)").arg(m_window.x()).arg(m_window.y())));
+        struct Spot
+        {
+            const char *name;
+            QPoint at;
+        };
+        const int right = Output.width() - 1 - m_window.left(); // the output's right edge, in the window
+        const bool nearTheTop = QByteArray(QTest::currentDataTag()).endsWith("top");
+        for (const Spot spot :
+             {nearTheTop ? Spot{"near the top", QPoint(231, 30)} : Spot{"at the right edge", QPoint(right - 8, 230)}}) {
+            const QPoint p = at(spot.at);
+            pointTo(QPoint(Output.width() / 2, Output.height() - 5));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const QImage s = shot();
+                    return count(s, s.rect(), balloonYellow) == 0;
+                },
+                10000));
+            pointTo(p - QPoint(0, 1));
+            pointTo(p);
+            QRect balloon;
+            QImage s;
+            const bool shows = QTest::qWaitFor(
+                [&] {
+                    s = shot();
+                    balloon = {};
+                    for (int y = 0; y < s.height(); ++y) {
+                        for (int x = 0; x < s.width(); ++x) {
+                            if (balloonYellow(s.pixel(x, y)))
+                                balloon |= QRect(x, y, 1, 1);
+                        }
+                    }
+                    return balloon.width() > 40;
+                },
+                5000);
+            if (!shows && !NestedDesktop::rowSession().xwayland && !nearTheTop)
+                QEXPECT_FAIL("", "at the right edge of a Wayland screen no balloon shows: not mended yet", Abort);
+            QVERIFY2(shows, qPrintable(QStringLiteral("a balloon shows %1").arg(QLatin1String(spot.name))));
+            // The body: the rows of yellow wider than the bubbles. The tail leads
+            // from it to the pointer, whose picture may cover the small bubble, so
+            // the pointer lies off the body's corner on both axes, and near the balloon.
+            QRect body;
+            for (int y = balloon.top(); y <= balloon.bottom(); ++y) {
+                QRect row;
+                for (int x = balloon.left(); x <= balloon.right(); ++x) {
+                    if (balloonYellow(s.pixel(x, y)))
+                        row |= QRect(x, y, 1, 1);
+                }
+                if (row.width() > 2 * OvalWidth)
+                    body |= row;
+            }
+            const auto off = [](int v, int low, int high) { return v < low ? low - v : v > high ? v - high : 0; };
+            const int dx = off(p.x(), body.left(), body.right()), dy = off(p.y(), body.top(), body.bottom());
+            const bool tailAtThePointer = dx >= 15 && dy >= 15 && dx <= 40 && dy <= 40;
+            if (!NestedDesktop::rowSession().xwayland)
+                QEXPECT_FAIL("",
+                             "the compositor slides or flips a balloon off the screen's edge, and Qt 6.4 never "
+                             "tells the program where it put it: its tail still points where it was asked to be",
+                             Abort);
+            QVERIFY2(tailAtThePointer,
+                     qPrintable(QStringLiteral("%1 the balloon's body (%2, %3 %4 x %5) leaves room for its tail to "
+                                               "the pointer (%6, %7)")
+                                    .arg(QLatin1String(spot.name))
+                                    .arg(body.x())
+                                    .arg(body.y())
+                                    .arg(body.width())
+                                    .arg(body.height())
+                                    .arg(p.x())
+                                    .arg(p.y())));
+        }
     }
 
     // A drag on the disc moves the window with the pointer, pixel for pixel.
@@ -317,8 +427,9 @@ private slots:
             5000);
         xdotool({"mouseup", "1"});
         if (kwinWayland)
-            QEXPECT_FAIL("", "KWin starts the move where the pointer is when the request reaches it, which Qt sends "
-                             "after the press has been handed on: the window lags by the motion in between",
+            QEXPECT_FAIL("",
+                         "KWin starts the move where the pointer is when the request reaches it, which Qt sends "
+                         "after the press has been handed on: the window lags by the motion in between",
                          Abort);
         QVERIFY2(followed, qPrintable(QStringLiteral("the window moved (%1, %2) for (%3, %4)")
                                           .arg(moved.left() - m_window.left())
@@ -370,10 +481,7 @@ private slots:
     }
 
     // A click on the logo hands the desktop's opener the page.
-    void logoOpensThePage_data()
-    {
-        NestedDesktop::addRows();
-    }
+    void logoOpensThePage_data() { NestedDesktop::addRows(); }
     void logoOpensThePage()
     {
         QTemporaryDir folder;
@@ -387,18 +495,16 @@ private slots:
         pointTo(at(WindowLayout::LogoRect.center()));
         xdotool({"click", "1"});
         QByteArray opened;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] { return (opened = ProgramRun::readFile(bin + QStringLiteral("opened"))).contains("file://"); },
-                     10000),
-                 opened.constData());
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] { return (opened = ProgramRun::readFile(bin + QStringLiteral("opened"))).contains("file://"); },
+                10000),
+            opened.constData());
     }
 
     // Where the compositor scales, the window keeps its size in its own pixels
     // and draws at the device's: ROLL twice as wide in device pixels.
-    void hidpi_data()
-    {
-        NestedDesktop::addRows();
-    }
+    void hidpi_data() { NestedDesktop::addRows(); }
     void hidpi()
     {
         const NestedDesktop::Session session = NestedDesktop::rowSession();
