@@ -47,6 +47,42 @@ protected:
     }
 };
 
+// A frameless window cut to a red disc, with none of the program's code: what
+// a compositor's own rules do to any such window. It says each press it gets.
+class BareDisc : public QWidget
+{
+public:
+    BareDisc()
+    {
+        setWindowFlags(Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFixedSize(300, 300);
+        setMask(QRegion(rect(), QRegion::Ellipse));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 0, 0));
+        painter.drawEllipse(rect());
+    }
+    void mousePressEvent(QMouseEvent *) override
+    {
+        std::printf("press\n");
+        std::fflush(stdout);
+    }
+};
+
+int bareDisc(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    BareDisc window;
+    window.show();
+    return app.exec();
+}
+
 int behind(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -68,6 +104,19 @@ int count(const QImage &shot, QRect in, bool (*is)(QRgb))
             n += is(shot.pixel(x, y));
     }
     return n;
+}
+
+// The bounding box of a bare disc's pure red.
+QRect discOn(const QImage &shot)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if ((shot.pixel(x, y) & 0xffffff) == 0xff0000)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
 }
 
 bool green(QRgb c)
@@ -116,7 +165,7 @@ private:
 
     // The session started, the green window and then the program shown on it.
     void startUnder(NestedDesktop::Session session, int scale = 1,
-                    QProcessEnvironment base = QProcessEnvironment::systemEnvironment())
+                    QProcessEnvironment base = QProcessEnvironment::systemEnvironment(), bool bareDisc = false)
     {
         const QString lacking = NestedDesktop::missing(session);
         if (!lacking.isEmpty())
@@ -143,13 +192,18 @@ private:
                  "the green window fills the output");
         m_beneath = shot();
         m_program = std::make_unique<NestedClient>(*m_desktop, base);
-        m_program->start(QStringLiteral(TUMBLEBOX_EXE));
+        if (bareDisc)
+            m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (bareDisc)
+            m_program->start(QCoreApplication::applicationFilePath(), {"--bare-disc"});
+        else
+            m_program->start(QStringLiteral(TUMBLEBOX_EXE));
         QVERIFY(m_program->waitForStarted());
         // Settled where the compositor places it.
         QRect last;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         last = std::exchange(m_window, windowNow());
+                         last = std::exchange(m_window, bareDisc ? discOn(shot()) : windowNow());
                          return (!m_window.isNull() && m_window == last) || m_program->state() != QProcess::Running;
                      },
                      20000),
@@ -383,6 +437,56 @@ private slots:
         }
     }
 
+    // Canaries: each row shows that a compositor's own rule, which the
+    // program lives with, still holds for a bare disc window with none of the
+    // program's code. A row that fails says what may change.
+    void rulesStillHold_data()
+    {
+        QTest::addColumn<int>("compositor");
+        QTest::addColumn<bool>("xwayland");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("kwin xwayland: a press outside an X window's shape reaches no window")
+            << int(NestedDesktop::Compositor::KWin) << true
+            << "presses in the see-through corners may now reach the window behind (docs/platforms.md)";
+        QTest::newRow("mutter: a new window is placed by mutter's rule, away from the middle")
+            << int(NestedDesktop::Compositor::Mutter) << false
+            << "the window may now open in the middle, and the help box by it (docs/platforms.md)";
+    }
+    void rulesStillHold()
+    {
+        QFETCH(QString, meaning);
+        const NestedDesktop::Session session = NestedDesktop::rowSession();
+        startUnder(session, 1, QProcessEnvironment::systemEnvironment(), true);
+        if (!m_ready)
+            return;
+        QString seen;
+        bool holds = false;
+        if (session.xwayland) {
+            const QPoint corner = m_window.topLeft() + QPoint(10, 10);
+            QTest::qWait(500);
+            pointTo(corner);
+            xdotool({"click", "1"});
+            QTest::qWait(1000);
+            m_program->waitForReadyRead(50);
+            const bool discHeard = m_program->readAllStandardOutput().contains("press");
+            const bool behindHeard = behindHeardAPress();
+            seen = QStringLiteral("the bare window %1 it, the window behind %2")
+                       .arg(discHeard ? "heard" : "did not hear", behindHeard ? "heard it" : "did not");
+            holds = !discHeard && !behindHeard;
+        } else {
+            const QPoint middle = QRect(QPoint(), Output).center() - m_window.center();
+            seen = QStringLiteral("a 300 x 300 window placed at (%1, %2) on a %3 x %4 output")
+                       .arg(m_window.x())
+                       .arg(m_window.y())
+                       .arg(Output.width())
+                       .arg(Output.height());
+            holds = middle.manhattanLength() > 40;
+        }
+        QVERIFY2(
+            holds,
+            qPrintable(QStringLiteral("This compositor no longer does it (%1); see whether %2").arg(seen, meaning)));
+    }
+
     // A drag on the disc moves the window with the pointer, pixel for pixel.
     void dragMovesTheWindow_data()
     {
@@ -532,6 +636,8 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && qstrcmp(argv[1], "--behind") == 0)
         return behind(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--bare-disc") == 0)
+        return bareDisc(argc, argv);
     QCoreApplication app(argc, argv);
     TestNestedDesktops test;
     QTEST_SET_MAIN_SOURCE_PATH
