@@ -282,7 +282,7 @@ private slots:
         if (lost)
             QCOMPARE(windowNow(), m_window);
     }
-    // The menu at the pointer by the right button, and by Shift+F10 with the
+    // A balloon by the pointer; the menu at the pointer by the right button, and by Shift+F10 with the
     // pointer on another window. Closed with Escape, it leaves no balloon
     // behind: Qt tells the disc the pointer is back where it last saw it,
     // though it is not.
@@ -292,9 +292,14 @@ private slots:
         startUnder(NestedDesktop::rowSession());
         if (!m_ready)
             return;
+        const auto balloonPixels = [&] {
+            const QImage now = shot();
+            return count(now, now.rect(), balloonYellow);
+        };
         const QPoint spot = at(Bare);
         pointTo(spot - QPoint(1, 0));
         pointTo(spot);
+        QVERIFY2(QTest::qWaitFor([&] { return balloonPixels() > 1000; }, 10000), "a balloon shows by the pointer");
         QImage before = shot();
         xdotool({"click", "3"});
         QVERIFY2(menuShows(before), "the right button opens the menu");
@@ -306,10 +311,6 @@ private slots:
         const QPoint elsewhere(Output.width() - 20, Output.height() - 20);
         QVERIFY(!m_window.contains(elsewhere));
         pointTo(elsewhere);
-        const auto balloonPixels = [&] {
-            const QImage now = shot();
-            return count(now, now.rect(), balloonYellow);
-        };
         QVERIFY2(QTest::qWaitFor([&] { return balloonPixels() == 0; }, 10000), "no balloon before the key");
         // The menu then opens at the first die, where the pointer never was.
         xdotool({"key", "Tab"});
