@@ -282,10 +282,10 @@ private slots:
         if (lost)
             QCOMPARE(windowNow(), m_window);
     }
-    // A balloon by the pointer; the menu at the pointer by the right button, and by Shift+F10 with the
-    // pointer on another window. Closed with Escape, it leaves no balloon
-    // behind: Qt tells the disc the pointer is back where it last saw it,
-    // though it is not.
+    // A balloon by the pointer; the menu there by the right button, and by
+    // Shift+F10 with the pointer on another window. Closed with Escape, that
+    // one leaves no balloon behind, though Qt then tells the disc the pointer
+    // is back where it last saw it.
     void menuByPointerAndByKey_data() { NestedDesktop::addRows(); }
     void menuByPointerAndByKey()
     {
