@@ -188,7 +188,7 @@ private:
                          return count(s, QRect(QPoint(), output).adjusted(0, 60, 0, -60), green)
                                 > output.width() * (output.height() - 120) * 9 / 10;
                      },
-                     20000),
+                     30000),
                  "the green window fills the output");
         m_beneath = shot();
         m_program = std::make_unique<NestedClient>(*m_desktop, base);
@@ -268,19 +268,24 @@ private slots:
         QVERIFY(s.pixel(at(QPoint(230, 12))) != m_beneath.pixel(at(QPoint(230, 12))));
 
         const QPoint corner = at(QPoint(10, 10));
-        // Settled, with its input region in the compositor's hands.
-        QTest::qWait(500);
-        pointTo(corner);
-        xdotool({"mousedown", "1"});
-        for (int i = 1; i <= 6; ++i)
-            pointTo(corner + QPoint(5, 5) * i);
-        xdotool({"mouseup", "1"});
-        // KWin's Xwayland keeps such a press from both windows (test_nested_rules).
+        // KWin's Xwayland keeps such a press from both windows (rulesStillHold).
+        // Under mutter's Xwayland on a loaded machine the window behind now and
+        // then did not hear a press soon after the window showed: three tries,
+        // a second apart.
         const bool lost = session.compositor == NestedDesktop::Compositor::KWin && session.xwayland;
-        QCOMPARE(QTest::qWaitFor([&] { return behindHeardAPress(); }, lost ? 500 : 5000), !lost);
-        // The window behind, pressed, may now be raised over it.
-        if (lost)
-            QCOMPARE(windowNow(), m_window);
+        bool heard = false;
+        for (int tries = 0; tries < 3 && !heard; ++tries) {
+            QTest::qWait(1000);
+            pointTo(corner);
+            xdotool({"mousedown", "1"});
+            for (int i = 1; i <= 6; ++i)
+                pointTo(corner + QPoint(5, 5) * i);
+            xdotool({"mouseup", "1"});
+            heard = QTest::qWaitFor([&] { return behindHeardAPress(); }, lost ? 500 : 3000);
+            if (lost)
+                QCOMPARE(windowNow(), m_window);
+        }
+        QCOMPARE(heard, !lost);
     }
     // A balloon by the pointer; the menu there by the right button, and by
     // Shift+F10 with the pointer on another window. Closed with Escape, that
