@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -44,21 +45,24 @@ QString kwinCopy(const QString &folder)
     return copy;
 }
 
-QString helpOf(NestedDesktop::Compositor compositor)
+// What the compositor says to an option, asked once.
+QString said(NestedDesktop::Compositor compositor, const char *option)
 {
-    static QString help[2];
-    QString &text = help[int(compositor)];
-    if (text.isEmpty()) {
+    static QHash<QString, QString> answers;
+    const QString key = QString::number(int(compositor)) + QLatin1String(option);
+    if (!answers.contains(key)) {
+        QString text;
         if (compositor == NestedDesktop::Compositor::Mutter) {
-            text = run(QStringLiteral("mutter"), {QStringLiteral("--help")});
+            text = run(QStringLiteral("mutter"), {QLatin1String(option)});
         } else {
             static QTemporaryDir folder;
             const QString kwin = kwinCopy(folder.path());
             if (!kwin.isEmpty())
-                text = run(kwin, {QStringLiteral("--help")});
+                text = run(kwin, {QLatin1String(option)});
         }
+        answers.insert(key, text);
     }
-    return text;
+    return answers.value(key);
 }
 
 } // namespace
@@ -106,12 +110,19 @@ QString NestedDesktop::missing(Session session)
     if (!lacking.isEmpty())
         return lacking;
     // Later releases may drop the nested backends for others.
-    const QString help = helpOf(session.compositor);
+    const QString help = said(session.compositor, "--help");
     const char *option = mutter ? "--nested" : "--x11-display";
     if (!help.contains(QLatin1String(option)))
         return QStringLiteral("this %1 has no %2 option, so it cannot run nested on an X screen")
             .arg(QLatin1String(mutter ? "mutter" : "kwin_wayland"), QLatin1String(option));
     return {};
+}
+
+int NestedDesktop::majorVersion(Compositor compositor)
+{
+    const QRegularExpressionMatch version
+        = QRegularExpression(QStringLiteral("(\\d+)\\.\\d+")).match(said(compositor, "--version"));
+    return version.hasMatch() ? version.captured(1).toInt() : 0;
 }
 
 bool NestedDesktop::startBus()

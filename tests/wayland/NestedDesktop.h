@@ -34,6 +34,8 @@ public:
     // What this machine lacks for that session (a tool, an option of the
     // compositor's, Qt's wayland plug-in), or empty.
     static QString missing(Session session);
+    // The compositor's major version, from its --version; 0 if unknown.
+    static int majorVersion(Compositor compositor);
 
     // Starts it with one output of size device pixels at scale, and waits
     // until its clients can connect.

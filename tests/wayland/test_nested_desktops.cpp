@@ -458,7 +458,7 @@ private slots:
         QTest::newRow("kwin xwayland: a press outside an X window's shape reaches no window")
             << int(NestedDesktop::Compositor::KWin) << true
             << "presses in the see-through corners may now reach the window behind (docs/platforms.md)";
-        QTest::newRow("mutter: a new window is placed by mutter's rule, away from the middle")
+        QTest::newRow("mutter: a new window is placed off the middle before mutter 48, in it since")
             << int(NestedDesktop::Compositor::Mutter) << false
             << "the window may now open in the middle, and the help box by it (docs/platforms.md)";
     }
@@ -490,7 +490,9 @@ private slots:
                        .arg(m_window.y())
                        .arg(Output.width())
                        .arg(Output.height());
-            holds = middle.manhattanLength() > 40;
+            // mutter 48 puts it in the middle.
+            holds = NestedDesktop::majorVersion(session.compositor) >= 48 ? middle.manhattanLength() <= 40
+                                                                          : middle.manhattanLength() > 40;
         }
         QVERIFY2(
             holds,
@@ -624,6 +626,9 @@ private slots:
         const NestedDesktop::Session session = NestedDesktop::rowSession();
         if (session.xwayland)
             QSKIP("Xwayland scales no X client: docs/platforms.md says what each compositor shows");
+        if (session.compositor == NestedDesktop::Compositor::KWin
+            && NestedDesktop::majorVersion(session.compositor) >= 6)
+            QSKIP("KWin 6 nested on X drew the window at scale 1 with --scale 2 here (ROLL 80 device pixels wide)");
         startUnder(session, 2);
         if (!m_ready)
             return;
