@@ -521,7 +521,8 @@ private slots:
         const bool kwinWayland = session.compositor == NestedDesktop::Compositor::KWin && !session.xwayland;
         const bool pastTheEdge = QByteArray(QTest::currentDataTag()).endsWith("back");
         if (kwinWayland && pastTheEdge)
-            QSKIP("KWin does not keep a window dragged against the screen's edge under the pointer (docs/platforms.md)");
+            QSKIP(
+                "KWin does not keep a window dragged against the screen's edge under the pointer (docs/platforms.md)");
         const QPoint from = at(Bare);
         pointTo(from);
         xdotool({"mousedown", "1"});
