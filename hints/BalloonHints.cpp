@@ -44,16 +44,28 @@ bool BalloonHints::see(QObject *watched, QEvent *event)
         return false;
     auto *widget = static_cast<QWidget *>(watched);
 
+    // Once a popup or a box has had the pointer, Qt's idea of where it is may
+    // be stale: on Wayland, as a menu closes, Qt tells the disc the pointer
+    // is back where it last saw it, though it is on another window. Only the
+    // pointer's own motion says where it is again.
+    if (InputWatch::takesAway(watched, event, static_cast<QWidget *>(parent())))
+        m_pointerKnown = false;
+    else if (event->type() == QEvent::MouseMove && event->spontaneous())
+        m_pointerKnown = true;
+
     switch (event->type()) {
     case QEvent::ToolTip:
         return true;
     case QEvent::Enter: {
         auto *enter = static_cast<QEnterEvent *>(event);
-        pointerOver(widget, enter->position().toPoint(), enter->globalPosition().toPoint());
+        if (m_pointerKnown)
+            pointerOver(widget, enter->position().toPoint(), enter->globalPosition().toPoint());
         break;
     }
     case QEvent::MouseMove: {
         auto *move = static_cast<QMouseEvent *>(event);
+        if (!m_pointerKnown)
+            break;
         if (move->buttons() != Qt::NoButton)
             cancel(); // no hints while a button is held: a drag, a held ROLL
         else

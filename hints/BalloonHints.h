@@ -41,5 +41,6 @@ private:
     std::unique_ptr<OneShotTimer> m_hideTimer;
     QPointer<QWidget> m_control; // the hinted widget under the pointer
     QPoint m_spot;
-    bool m_active = false; // a hint shows, or did until the pointer moved on to another hinted widget
+    bool m_active = false;      // a hint shows, or did until the pointer moved on to another hinted widget
+    bool m_pointerKnown = true; // no popup or box has had the pointer since it last moved
 };

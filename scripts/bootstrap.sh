@@ -16,6 +16,7 @@ if [[ ${1:-} == --tests ]]; then
     packages+=(xvfb xauth xdotool openbox x11-xserver-utils x11-xkb-utils imagemagick valgrind desktop-file-utils appstream dpkg-dev file lintian
         libx11-dev libxtst-dev
         weston qt6-wayland sway swaybg grim libwayland-dev pkg-config strace
+        mutter kwin-wayland xwayland
         orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi qt6-translations-l10n fonts-noto-cjk
         clang-format
         mutter kwin-x11)
