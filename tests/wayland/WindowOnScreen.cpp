@@ -37,6 +37,18 @@ QRect fromRoll(const QImage &shot, int scale)
     return QRect(origin, QSize(460, 460) * scale);
 }
 
+QRect pureRed(const QImage &shot)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if ((shot.pixel(x, y) & 0xffffff) == 0xff0000)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
 bool yellowish(QRgb c)
 {
     return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80;

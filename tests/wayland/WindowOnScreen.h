@@ -13,6 +13,9 @@ QRect changed(const QImage &before, const QImage &after);
 // null if ROLL is not on the screen.
 QRect fromRoll(const QImage &shot, int scale);
 
+// The bounding box of the pure red a bare disc window of the canaries paints.
+QRect pureRed(const QImage &shot);
+
 bool yellowish(QRgb c);
 bool pinkish(QRgb c);
 

@@ -106,19 +106,6 @@ int count(const QImage &shot, QRect in, bool (*is)(QRgb))
     return n;
 }
 
-// The bounding box of a bare disc's pure red.
-QRect discOn(const QImage &shot)
-{
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((shot.pixel(x, y) & 0xffffff) == 0xff0000)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
 bool green(QRgb c)
 {
     return (c & 0xffffff) == (Green & 0xffffff);
@@ -203,7 +190,7 @@ private:
         QRect last;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         last = std::exchange(m_window, bareDisc ? discOn(shot()) : windowNow());
+                         last = std::exchange(m_window, bareDisc ? WindowOnScreen::pureRed(shot()) : windowNow());
                          return (!m_window.isNull() && m_window == last) || m_program->state() != QProcess::Running;
                      },
                      20000),

@@ -2,6 +2,7 @@
 // with or works around, still holds, against a bare shaped Qt window with none
 // of the program's code. A row that fails says what may change.
 #include "Sway.h"
+#include "WindowOnScreen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -95,19 +96,6 @@ int bareWindow(int argc, char **argv)
     return app.exec();
 }
 
-// The bounding box of the disc's pure red.
-QRect discOn(const QImage &shot)
-{
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((shot.pixel(x, y) & 0xffffff) == 0xff0000)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
 QString where(QPoint p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
@@ -132,16 +120,16 @@ struct Shown
 
 bool show(Sway &sway, const char *move, Shown &shown, QString &seen)
 {
-    if (!sway.pointTo(QPoint(2, 2)) || !QTest::qWaitFor([&] { return discOn(sway.screenshot()).isNull(); }, 10000))
+    if (!sway.pointTo(QPoint(2, 2)) || !QTest::qWaitFor([&] { return WindowOnScreen::pureRed(sway.screenshot()).isNull(); }, 10000))
         return seen = QStringLiteral("the last window is still there"), false;
     shown.process = std::make_unique<SwayClient>(sway);
     shown.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     shown.process->start(sway.installed(QCoreApplication::applicationFilePath()), {"--bare-window", move});
-    if (!QTest::qWaitFor([&] { return discOn(sway.screenshot()).width() == Side; }, 20000))
+    if (!QTest::qWaitFor([&] { return WindowOnScreen::pureRed(sway.screenshot()).width() == Side; }, 20000))
         return seen = QStringLiteral("the bare window never showed"), false;
     // Settled where sway places it.
     QTest::qWait(200);
-    shown.disc = discOn(sway.screenshot());
+    shown.disc = WindowOnScreen::pureRed(sway.screenshot());
     return true;
 }
 
@@ -151,7 +139,7 @@ QPoint settledAt(Sway &sway)
     QRect last, now;
     (void)QTest::qWaitFor(
         [&] {
-            last = std::exchange(now, discOn(sway.screenshot()));
+            last = std::exchange(now, WindowOnScreen::pureRed(sway.screenshot()));
             return !now.isNull() && now == last;
         },
         5000);
