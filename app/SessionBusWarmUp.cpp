@@ -180,8 +180,9 @@ void SessionBusWarmUp::watch(const std::shared_ptr<State> &state, const QByteArr
 {
     std::unique_lock<std::mutex> hold(state->lock);
     const auto settled = [&] { return state->answered || state->leaving; };
-    for (;;) {
-        if (state->changed.wait_for(hold, LongestWait, settled))
+    // Each time the bus proves alive, twice as long before it is asked again.
+    for (std::chrono::milliseconds wait = LongestWait;; wait *= 2) {
+        if (state->changed.wait_for(hold, wait, settled))
             return;
         hold.unlock();
         const bool alive = answersAtAll(sockets, state->leaving);

@@ -64,7 +64,7 @@ private:
     // A bus late by LongestWait may be a program too slow to have read its
     // answer (under valgrind, say): the bus itself is asked on a connection of
     // its own, and only when that too goes unanswered for LongestWait is the
-    // program's connection cut.
+    // program's connection cut. A bus that answers it is asked again later.
     static void watch(const std::shared_ptr<State> &state, const QByteArrayList &sockets);
 
     std::shared_ptr<State> m_state = std::make_shared<State>();
