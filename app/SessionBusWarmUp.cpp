@@ -133,8 +133,8 @@ SessionBusWarmUp::SessionBusWarmUp()
         std::lock_guard<std::mutex> hold(state->lock);
         state->answered = true;
         if (std::exchange(state->tellApplication, false)) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { qunsetenv(NoPortal); }, Qt::QueuedConnection);
+            const auto asTheDesktopHadIt = [] { qunsetenv(NoPortal); };
+            QMetaObject::invokeMethod(QCoreApplication::instance(), asTheDesktopHadIt, Qt::QueuedConnection);
         }
         state->changed.notify_all();
     });

@@ -90,8 +90,9 @@ public:
     {
         m_daemonPath = QFile::encodeName(folder + QStringLiteral("/daemon"));
         m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile",
-                                                       "--address=unix:path=" + QFile::decodeName(m_daemonPath)});
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {"--session", "--nofork", "--nopidfile",
+                        "--address=unix:path=" + QFile::decodeName(m_daemonPath)});
         QElapsedTimer clock;
         clock.start();
         while (!QFile::exists(QFile::decodeName(m_daemonPath)) && clock.elapsed() < 10000
@@ -182,9 +183,9 @@ private:
                 if (got <= 0 || ::write(client, buffer, size_t(got)) != got)
                     break;
                 if (!std::exchange(answered, true))
-                    m_answeredAfterMs = int(
-                        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                            .count());
+                    m_answeredAfterMs = int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                std::chrono::steady_clock::now() - start)
+                                                .count());
             }
         }
         ::close(bus);
