@@ -147,15 +147,24 @@ private slots:
         if (m_manager.running() != manager) {
             QVERIFY2(m_manager.use(manager), qPrintable(m_manager.log()));
             // A new one in each session, as a desktop's own: a window manager
-            // that takes over a window already shown may not paint it.
-            m_backdrop = std::make_unique<Backdrop>(BackdropColor);
-            // Beneath every other window whatever is clicked.
-            m_backdrop->setWindowFlag(Qt::WindowStaysOnBottomHint);
-            QVERIFY(m_backdrop->cover());
-            // Exposed is not yet on the screen: the compositor shows it in its own time, which for a
-            // window manager just started on a loaded machine was once more than 10 s (mutter 48).
+            // that takes over a window already shown may not paint it. Exposed
+            // is not yet on the screen either: the compositor shows it in its
+            // own time. A window manager just started on a loaded machine
+            // sometimes never painted the first one it was shown (mutter, both
+            // releases), so one that has not shown is shown again.
             const QPoint middle = QRect(QPoint(0, 0), m_display.screenSize()).center();
-            QTRY_COMPARE_WITH_TIMEOUT(m_display.pixel(middle), BackdropColor.rgb(), 30000);
+            bool shown = false;
+            for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+                m_backdrop.reset();
+                m_backdrop = std::make_unique<Backdrop>(BackdropColor);
+                // Beneath every other window whatever is clicked.
+                m_backdrop->setWindowFlag(Qt::WindowStaysOnBottomHint);
+                QVERIFY(m_backdrop->cover());
+                shown = QTest::qWaitFor([&] { return m_display.pixel(middle) == BackdropColor.rgb(); }, 10000);
+                if (!shown)
+                    qInfo("%s left the backdrop unpainted; showing it again", qPrintable(manager));
+            }
+            QVERIFY2(shown, "the backdrop never showed on the screen");
         }
         // Each start finds the pointer away from where the window will be.
         m_display.moveTo({5, 5});
