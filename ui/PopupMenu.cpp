@@ -1,6 +1,9 @@
 #include "ui/PopupMenu.h"
 
+#include "ui/WindowKeys.h"
+
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <utility>
@@ -61,4 +64,22 @@ void PopupMenu::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QMenu::mouseReleaseEvent(event);
+}
+
+// The window's keys that close the menu and the help box close it, Escape with
+// Shift among them, where QMenu takes only a bare Escape. It comes so where a
+// compositor never tells that Shift went up: mutter 48, once Shift+F10 has
+// opened the menu, sends the popup no change of modifiers at Shift's release.
+void PopupMenu::keyPressEvent(QKeyEvent *event)
+{
+    const auto match = WindowKeys::match(*event);
+    if (!match || match->action != WindowKeys::Action::Close || !(event->modifiers() & Qt::ShiftModifier)) {
+        QMenu::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent bare(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->nativeScanCode(),
+                   event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(),
+                   event->count());
+    QMenu::keyPressEvent(&bare);
+    event->setAccepted(bare.isAccepted());
 }

@@ -475,7 +475,9 @@ private slots:
         QCOMPARE(m_form->PopupMenu1->activeAction(), m_form->Exit3);
         QTest::keyClick(m_form->PopupMenu1, Qt::Key_Up);
         QCOMPARE(m_form->PopupMenu1->activeAction(), m_form->Help2);
-        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Escape);
+        // Escape with the opening key's modifiers still held, as mutter 48 leaves
+        // Shift after Shift+F10: it never tells the menu that Shift went up.
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(!m_form->PopupMenu1->isVisible());
         QVERIFY(m_form->isVisible());
         // The focus is back where it was, and that is told once.

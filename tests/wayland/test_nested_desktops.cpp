@@ -319,12 +319,8 @@ private slots:
         xdotool({"keyup", "shift+F10"});
         QVERIFY2(byKey, "Shift+F10 opens the menu");
         xdotool({"key", "Escape"});
-        const bool gone = menuGone(before);
-        if (!gone && session.compositor == NestedDesktop::Compositor::Mutter && !session.xwayland
-            && NestedDesktop::majorVersion(session.compositor) >= 48)
-            QEXPECT_FAIL("", "under mutter 48 Escape left the menu opened by Shift+F10 open: not looked into yet",
-                         Abort);
-        QVERIFY2(gone, "Escape closes the menu");
+        // Under mutter 48 the menu still holds Shift here: it sends no change of modifiers at Shift's release.
+        QVERIFY2(menuGone(before), "Escape closes the menu");
         // Past the pause before a hint, within the time one would stay.
         QTest::qWait(WindowLayout::HintPause + 1500);
         QCOMPARE(balloonPixels(), 0);
