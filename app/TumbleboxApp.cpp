@@ -19,12 +19,14 @@ namespace {
 // QApplication keeps references to argc and argv for its whole life.
 int g_argc = 1;
 char *g_argv[2] = {nullptr, nullptr};
+// Started before the application object, which takes it once made.
+std::unique_ptr<SessionBusWarmUp> g_busWarmUp;
 
 // Runs just before QApplication connects to the display.
 int &programNameOnly(char **argv)
 {
     NoDisplay::watch();
-    SessionBusWarmUp::beforeApplication();
+    g_busWarmUp = std::make_unique<SessionBusWarmUp>();
     static char fallback[] = "tumblebox";
     g_argv[0] = argv && argv[0] ? argv[0] : fallback;
     return g_argc;
@@ -35,7 +37,8 @@ TumbleboxApp::TumbleboxApp(int, char **argv)
     : QApplication(programNameOnly(argv), g_argv)
 {
     NoDisplay::connected();
-    m_busWarmUp = std::make_unique<SessionBusWarmUp>();
+    m_busWarmUp = std::move(g_busWarmUp);
+    m_busWarmUp->applicationMade();
     setApplicationName(QString::fromLatin1(WindowLayout::Title));
     setApplicationDisplayName(QString::fromLatin1(WindowLayout::Title));
     setApplicationVersion(QStringLiteral(TUMBLEBOX_VERSION));
@@ -78,8 +81,6 @@ int TumbleboxApp::run()
     if (!m_form1)
         createForms();
     connect(m_form1.get(), &TForm1::closed, this, &QCoreApplication::quit);
-    // Showing starts Qt's accessibility bridge, which waits for the session bus.
-    m_busWarmUp->settleBeforeFirstShow();
     m_form1->show();
     exec();
     return 0;

@@ -1,19 +1,24 @@
 // The program started with a session bus that takes the connection and never
-// answers, at a path or at an abstract name: the window still shows, without
-// the bus, and Exit still ends it. And a bus that answers, only late: the
-// program waits for it and keeps it.
+// answers, at a path or at an abstract name, under the desktops whose Qt theme
+// asks for the bus and those whose does not: the window still shows, without
+// the bus, and Exit still ends it; and so with no bus named, where one is
+// started for the program. And a bus that answers, only late, or a
+// program slowed on its way: the program waits for the bus and keeps it.
 #include "XClient.h"
 
 #include "layout/WindowLayout.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -76,13 +81,15 @@ private:
 
 // A real bus (dbus-daemon) behind a socket of its own that holds back the
 // bus's every answer until a while after each connection: as a bus still
-// starting or on a machine that is busy. Tells whether the program hung up
-// on it.
+// starting or on a machine that is busy. It can also stop the first program
+// that connects for a while, as a program slowed as a whole would be (under
+// valgrind, say), and tells whether the program is on the bus.
 class LateBus
 {
 public:
-    LateBus(const QString &folder, std::chrono::milliseconds late)
+    LateBus(const QString &folder, std::chrono::milliseconds late, std::chrono::milliseconds stopFirst = {})
         : m_late(late)
+        , m_stopFirst(stopFirst)
     {
         m_daemonPath = QFile::encodeName(folder + QStringLiteral("/daemon"));
         m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -105,8 +112,8 @@ public:
             m_accepter = std::thread([this] {
                 for (int client; (client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
                     std::lock_guard<std::mutex> hold(m_lock);
-                    ++m_connections;
-                    m_relays.emplace_back([this, client] { relay(client); });
+                    const bool stop = m_connections++ == 0 && m_stopFirst.count() > 0;
+                    m_relays.emplace_back([this, client, stop] { relay(client, stop); });
                 }
             });
     }
@@ -128,13 +135,31 @@ public:
         std::lock_guard<std::mutex> hold(m_lock);
         return m_connections;
     }
-    // Connections the program ended itself, and the longest wait for an answer.
-    int hungUp() const { return m_hungUp; }
     int answeredAfterMs() const { return m_answeredAfterMs; }
+    // Asked of the bus itself: a name on it besides the asker's is the
+    // program's, which it loses when it hangs up.
+    bool programOnBus() const
+    {
+        QProcess ask;
+        ask.start(QStringLiteral("dbus-send"),
+                  {"--bus=unix:path=" + QFile::decodeName(m_daemonPath), "--print-reply", "--dest=org.freedesktop.DBus",
+                   "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames"});
+        ask.waitForFinished(10000);
+        return ask.readAllStandardOutput().count("string \":") > 1;
+    }
 
 private:
-    void relay(int client)
+    void relay(int client, bool stop)
     {
+        if (stop) {
+            ucred peer{};
+            socklen_t length = sizeof peer;
+            if (::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.pid > 0) {
+                ::kill(peer.pid, SIGSTOP);
+                std::this_thread::sleep_for(m_stopFirst);
+                ::kill(peer.pid, SIGCONT);
+            }
+        }
         const int bus = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address;
         const socklen_t length = addressOf(m_daemonPath, address);
@@ -153,11 +178,7 @@ private:
                 break;
             if (wait[0].revents) {
                 const ssize_t got = ::read(client, buffer, sizeof buffer);
-                if (got <= 0) {
-                    ++m_hungUp;
-                    break;
-                }
-                if (::write(bus, buffer, size_t(got)) != got)
+                if (got <= 0 || ::write(bus, buffer, size_t(got)) != got)
                     break;
             }
             if (wait[1].revents) {
@@ -175,12 +196,12 @@ private:
     }
 
     std::chrono::milliseconds m_late;
+    std::chrono::milliseconds m_stopFirst;
     QProcess m_daemon;
     QByteArray m_daemonPath;
     int m_listener = -1;
     bool m_listening = false;
     std::atomic<bool> m_stop{false};
-    std::atomic<int> m_hungUp{0};
     std::atomic<int> m_answeredAfterMs{0};
     std::mutex m_lock;
     int m_connections = 0;
@@ -188,13 +209,36 @@ private:
     std::thread m_accepter;
 };
 
-QProcessEnvironment busEnvironment(const QString &runtime, const QString &address)
+// The desktop named as a session names it, or none: it picks Qt's platform
+// theme, and some themes ask for the bus as the application object is made.
+QProcessEnvironment busEnvironment(const QString &runtime, const QString &address, const QString &desktop = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     env.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "QT_QPA_PLATFORMTHEME"})
+        env.remove(QString::fromLatin1(name));
+    if (!desktop.isEmpty())
+        env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
     return env;
+}
+
+enum Bus { SilentAtPath, SilentAtAbstractName, NoneNamed, Autolaunch };
+
+// Ends the buses dbus-launch started for a program whose home was the folder.
+void endBusesNotedIn(const QString &home)
+{
+    QDir notes(home + QStringLiteral("/.dbus/session-bus"));
+    for (const QString &entry : notes.entryList(QDir::Files)) {
+        QFile note(notes.filePath(entry));
+        if (!note.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : note.readAll().split('\n'))
+            if (line.startsWith("DBUS_SESSION_BUS_PID="))
+                ::kill(pid_t(line.mid(21).toInt()), SIGTERM);
+    }
 }
 
 } // namespace
@@ -206,30 +250,53 @@ class TestSilentBus : public QObject
 private slots:
     void windowShowsAndExitEndsWithZero_data()
     {
-        QTest::addColumn<bool>("abstract");
-        QTest::newRow("unix:path=") << false;
-        QTest::newRow("unix:abstract=") << true;
+        QTest::addColumn<int>("bus");
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("unix:path=, no desktop named") << int(SilentAtPath) << QString();
+        QTest::newRow("unix:abstract=, no desktop named") << int(SilentAtAbstractName) << QString();
+        // Qt 6.8's GNOME theme, which Xfce gets too, asks for the bus in the
+        // application object's constructor, on the main thread.
+        QTest::newRow("unix:path=, GNOME") << int(SilentAtPath) << QStringLiteral("GNOME");
+        QTest::newRow("unix:abstract=, GNOME") << int(SilentAtAbstractName) << QStringLiteral("GNOME");
+        QTest::newRow("unix:path=, XFCE") << int(SilentAtPath) << QStringLiteral("XFCE");
+        QTest::newRow("unix:path=, KDE") << int(SilentAtPath) << QStringLiteral("KDE");
+        // No bus named, or one to start: libdbus forks to start it, while
+        // the main thread makes the application object.
+        QTest::newRow("no address, no desktop named") << int(NoneNamed) << QString();
+        QTest::newRow("no address, GNOME") << int(NoneNamed) << QStringLiteral("GNOME");
+        QTest::newRow("autolaunch:, no desktop named") << int(Autolaunch) << QString();
     }
     void windowShowsAndExitEndsWithZero()
     {
-        QFETCH(bool, abstract);
+        QFETCH(int, bus);
+        QFETCH(QString, desktop);
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
         // An abstract name of its own, as dbus-daemon makes them: /tmp/dbus-XXXXXXXX.
         const QString abstractName
             = QStringLiteral("/tmp/dbus-tumblebox-silent-%1").arg(QCoreApplication::applicationPid());
-        const QByteArray name = abstract ? QByteArray(1, '\0') + QFile::encodeName(abstractName)
-                                         : QFile::encodeName(runtime.filePath(QStringLiteral("bus")));
-        SilentBus bus(name);
-        QVERIFY(bus.listening());
+        const QByteArray name = bus == SilentAtAbstractName ? QByteArray(1, '\0') + QFile::encodeName(abstractName)
+                                                            : QFile::encodeName(runtime.filePath(QStringLiteral("bus")));
+        std::unique_ptr<SilentBus> silent;
+        if (bus == SilentAtPath || bus == SilentAtAbstractName) {
+            silent = std::make_unique<SilentBus>(name);
+            QVERIFY(silent->listening());
+        }
+        const QString address = bus == SilentAtPath           ? QStringLiteral("unix:path=") + runtime.filePath("bus")
+                                : bus == SilentAtAbstractName ? QStringLiteral("unix:abstract=") + abstractName
+                                : bus == Autolaunch           ? QStringLiteral("autolaunch:")
+                                                              : QString();
 
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         XClient::xdotool({"mousemove", QString::number(screen.right()), QString::number(screen.bottom())});
-        const QProcessEnvironment env
-            = busEnvironment(runtime.path(), abstract ? QStringLiteral("unix:abstract=") + abstractName
-                                                      : QStringLiteral("unix:path=") + runtime.filePath("bus"));
+        QProcessEnvironment env = busEnvironment(runtime.path(), address, desktop);
+        if (address.isEmpty())
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        // Where a bus is started, dbus-launch notes it in the home folder.
+        env.insert(QStringLiteral("HOME"), runtime.path());
+        const auto endStartedBus = qScopeGuard([&runtime] { endBusesNotedIn(runtime.path()); });
         XClient x;
-        // Mapped and painted within launch()'s 15 s; before, it never mapped at all.
+        // Mapped and painted within launch()'s wait; before, it never mapped at all.
         QVERIFY2(x.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env), "the window never showed");
 
         const QPoint disc = x.toScreen(WindowLayout::OpenDisc);
@@ -247,29 +314,40 @@ private slots:
 
     // A bus that answers only after a while, yet well within the program's
     // wait for it: the window shows and the program keeps its connection.
-    // Counted from the connection, which comes before the window is made; the
-    // later answer surely comes while the first show waits for it.
+    // Counted from the connection, which comes before the application object
+    // is made. And a program stopped as it waits for its answer, longer than
+    // that wait, as a slowed one is: the bus it reaches again answers, so the
+    // program keeps it too.
     void lateBusIsKept_data()
     {
         QTest::addColumn<int>("lateMs");
-        QTest::newRow("answers after 200 ms") << 200;
-        QTest::newRow("answers after 600 ms") << 600;
+        QTest::addColumn<int>("stopMs");
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("answers after 200 ms") << 200 << 0 << QString();
+        QTest::newRow("answers after 600 ms") << 600 << 0 << QString();
+        QTest::newRow("answers after 600 ms, GNOME") << 600 << 0 << QStringLiteral("GNOME");
+        QTest::newRow("answers after 200 ms, the program stopped 1.5 s") << 200 << 1500 << QString();
+        QTest::newRow("answers after 200 ms, the program stopped 1.5 s, GNOME")
+            << 200 << 1500 << QStringLiteral("GNOME");
     }
     void lateBusIsKept()
     {
         QFETCH(int, lateMs);
+        QFETCH(int, stopMs);
+        QFETCH(QString, desktop);
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
-        LateBus bus(runtime.path(), std::chrono::milliseconds(lateMs));
+        LateBus bus(runtime.path(), std::chrono::milliseconds(lateMs), std::chrono::milliseconds(stopMs));
         QVERIFY2(bus.listening(), "dbus-daemon runs behind the late socket");
         XClient x;
-        QVERIFY2(x.launch(QStringLiteral(TUMBLEBOX_EXE), {},
-                          busEnvironment(runtime.path(), QStringLiteral("unix:path=") + runtime.filePath("bus"))),
-                 "the window never showed");
+        QVERIFY2(
+            x.launch(QStringLiteral(TUMBLEBOX_EXE), {},
+                     busEnvironment(runtime.path(), QStringLiteral("unix:path=") + runtime.filePath("bus"), desktop)),
+            "the window never showed");
         QVERIFY2(bus.connections() > 0, "the program connected to the bus");
-        // Past the program's longest wait: a connection cut would be cut by now.
-        QTest::qWait(1500);
-        QVERIFY2(bus.hungUp() == 0,
+        // Past the program's longest wait, twice over: a connection cut would be cut by now.
+        QTest::qWait(2000);
+        QVERIFY2(bus.programOnBus(),
                  qPrintable(QStringLiteral("the program hung up on a bus that would answer after %1 ms").arg(lateMs)));
         QVERIFY2(bus.answeredAfterMs() >= lateMs,
                  qPrintable(QStringLiteral("the bus answered after %1 ms").arg(bus.answeredAfterMs())));

@@ -37,9 +37,12 @@ bool XClient::launch(const QString &program, const QStringList &arguments, const
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(10000))
         return false;
+    // Long enough for a sanitized program beside two other suites (a single
+    // screenshot took over 15 s there); a program that hangs still fails.
+    constexpr qint64 Deadline = 60000;
     QElapsedTimer clock;
     clock.start();
-    while (m_window.isEmpty() && clock.elapsed() < 15000 && m_process.state() == QProcess::Running) {
+    while (m_window.isEmpty() && clock.elapsed() < Deadline && m_process.state() == QProcess::Running) {
         const QString found = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_process.processId())});
         if (!found.isEmpty())
             m_window = found.split(QLatin1Char('\n')).first();
@@ -53,7 +56,7 @@ bool XClient::launch(const QString &program, const QStringList &arguments, const
     const qreal scale = environment.value(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1")).toDouble();
     const QRect roll = WindowLayout::RollRect;
     const QPoint inRoll = roll.topLeft() + QPoint(roll.height(), roll.height()) / 2;
-    while (clock.elapsed() < 15000 && m_process.state() == QProcess::Running) {
+    while (clock.elapsed() < Deadline && m_process.state() == QProcess::Running) {
         if (grabScreen().pixelColor(geometry().topLeft() + inRoll * scale) == QColor(WindowLayout::RollColor))
             return true;
         QThread::msleep(20);
