@@ -8,9 +8,6 @@
 set -euo pipefail
 src=$1
 work=$2
-command -v git >/dev/null || { echo "SKIP: git is missing, so the tree's own files cannot be told from the rest" >&2; exit 77; }
-git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
-    { echo "SKIP: $src is no git work tree" >&2; exit 77; }
 fail() {
     echo "FAIL: $1" >&2
     exit 1
@@ -18,9 +15,15 @@ fail() {
 rm -rf "$work"
 clone=$work/tumblebox
 mkdir -p "$clone" "$work/home"
-git -C "$src" ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do [[ -e $src/$f || -L $src/$f ]] && printf '%s\0' "$f"; done |
-    tar -C "$src" --null -T - -cf - | tar -C "$clone" -xf -
+if command -v git >/dev/null && git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$src" ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' f; do [[ -e $src/$f || -L $src/$f ]] && printf '%s\0' "$f"; done |
+        tar -C "$src" --null -T - -cf - | tar -C "$clone" -xf -
+else
+    # No git here (a minimal root): what .gitignore leaves out, by hand.
+    tar -C "$src" --anchored --exclude=./.git --exclude=./build --exclude='./build-*' --exclude=./home.htm \
+        -cf - . | tar -C "$clone" -xf -
+fi
 
 # The one run step; with no display it stops after the build, as it says.
 cd "$clone"
