@@ -1,5 +1,6 @@
 // The running program under X: a real click on the logo writes the page next
-// to the executable and asks the desktop's opener, here a fake xdg-open.
+// to the executable and asks the desktop's opener, here a fake xdg-open; at
+// the installed program's path, into the user's own data folder instead.
 #include "ProgramRun.h"
 #include "StopProcess.h"
 #include "TmpfsMount.h"
