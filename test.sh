@@ -17,9 +17,13 @@ export XDG_RUNTIME_DIR=$runtime
 # Each real-window test starts an X screen of its own; none of them, nor any
 # other test, reaches the desktop this was started from.
 unset DISPLAY WAYLAND_DISPLAY
+# Nor its session bus: each suite has one of its own, so no test depends on
+# whether the shell it was started from had one.
+unset DBUS_SESSION_BUS_ADDRESS
+own_bus() { dbus-run-session -- "$@" 2> >(grep -v "Failed to set fd limit" >&2); }
 
 echo "== Release suite"
-(cd "$root/build/release" && ctest --output-on-failure --parallel "$(nproc)" "$@")
+(cd "$root/build/release" && own_bus ctest --output-on-failure --parallel "$(nproc)" "$@")
 
 echo "== Sanitizer suite"
 # LeakSanitizer stays on; suppressions name only system libraries' own leaks.
@@ -31,4 +35,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # before exit: a leak of Qt's own in every test process on X11, which the
 # program itself avoids by not asking.
 export QT_NO_XDG_DESKTOP_PORTAL=1
-(cd "$root/build/sanitize" && ctest --output-on-failure --parallel "$(nproc)" -LE "valgrind|wayland" "$@")
+(cd "$root/build/sanitize" && own_bus ctest --output-on-failure --parallel "$(nproc)" -LE "valgrind|wayland" "$@")

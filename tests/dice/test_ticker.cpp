@@ -1,16 +1,17 @@
 // The real ticker, on the wall clock: when it fires, what it holds open, and
-// the dice on it. Times are only checked from below: a tick may come late on a
-// busy machine, never early.
+// the dice on it. Times of ticks are only checked from below: a tick may come
+// late on a busy machine, never early. The end the descriptor is armed for is
+// read from the kernel and checked exactly.
 #include "base/Scheduler.h"
 #include "dice/Die.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <sys/timerfd.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -29,16 +30,21 @@ std::vector<int> openDescriptors()
     return fds;
 }
 
-int timerfds()
+std::vector<int> timerfdList()
 {
-    int count = 0;
+    std::vector<int> found;
     for (int fd : openDescriptors()) {
         char target[64] = {};
         const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
-        if (readlink(path.constData(), target, sizeof target - 1) > 0)
-            count += QByteArray(target) == "anon_inode:[timerfd]";
+        if (readlink(path.constData(), target, sizeof target - 1) > 0 && QByteArray(target) == "anon_inode:[timerfd]")
+            found.push_back(fd);
     }
-    return count;
+    return found;
+}
+
+int timerfds()
+{
+    return int(timerfdList().size());
 }
 
 std::int64_t nowNs()
@@ -47,6 +53,84 @@ std::int64_t nowNs()
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
+
+// A moment known only to lie between two readings of the monotonic clock.
+struct Bracket
+{
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    bool meets(const Bracket &other) const { return from <= other.to && other.from <= to; }
+    QString toString() const { return QStringLiteral("[%1, %2] us").arg(from / 1000).arg(to / 1000); }
+};
+
+// The absolute end the one timerfd is armed for, as the kernel holds it: what
+// is left of it plus the moment it was asked, which lies between two readings.
+// Empty when it is not armed.
+Bracket armedEnd()
+{
+    const std::vector<int> fds = timerfdList();
+    if (fds.size() != 1)
+        return {};
+    itimerspec left{};
+    const std::int64_t before = nowNs();
+    if (timerfd_gettime(fds.front(), &left) != 0)
+        return {};
+    const std::int64_t after = nowNs();
+    const std::int64_t leftNs = std::int64_t(left.it_value.tv_sec) * 1000000000 + left.it_value.tv_nsec;
+    if (leftNs == 0)
+        return {};
+    return {before + leftNs, after + leftNs};
+}
+
+// Every descriptor taken, for as long as it lives: a timer can then only fall back on Qt's.
+class DescriptorsTaken
+{
+public:
+    DescriptorsTaken()
+    {
+        if (getrlimit(RLIMIT_NOFILE, &m_was) != 0)
+            return;
+        const std::vector<int> open = openDescriptors();
+        rlimit full = m_was;
+        full.rlim_cur = rlim_t(*std::max_element(open.begin(), open.end()) + 1);
+        if (setrlimit(RLIMIT_NOFILE, &full) != 0)
+            return;
+        m_limited = true;
+        for (int fd; (fd = dup(0)) >= 0;) // the gaps below the limit
+            m_fillers.push_back(fd);
+        m_full = errno == EMFILE;
+    }
+    ~DescriptorsTaken() { release(); }
+    DescriptorsTaken(const DescriptorsTaken &) = delete;
+    DescriptorsTaken &operator=(const DescriptorsTaken &) = delete;
+
+    bool full() const { return m_full; }
+    void release()
+    {
+        for (int fd : m_fillers)
+            close(fd);
+        m_fillers.clear();
+        if (m_limited)
+            setrlimit(RLIMIT_NOFILE, &m_was);
+        m_limited = false;
+    }
+
+private:
+    rlimit m_was{};
+    std::vector<int> m_fillers;
+    bool m_limited = false;
+    bool m_full = false;
+};
+
+// One start of one of a row's tickers, begun at least apartUs after the
+// previous step was over; or its stop, where ms is Stop.
+struct Start
+{
+    int ticker;
+    int ms;
+    int apartUs = 0;
+};
+constexpr int Stop = -1;
 
 void spin(std::int64_t ns)
 {
@@ -61,6 +145,8 @@ void idleFor(int ms)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<Start>)
 
 class TestTicker : public QObject
 {
@@ -299,6 +385,76 @@ private slots:
         QCOMPARE(timerfds(), 0);
     }
 
+    // The descriptor is armed for the end that comes first, or for the last
+    // of ends so close that handling them apart would cost a paint each.
+    void theDescriptorIsArmedForTheEndDueFirst_data()
+    {
+        constexpr int Hour = 60 * 60 * 1000;
+        QTest::addColumn<std::vector<Start>>("starts");
+        QTest::addColumn<int>("armedFor"); // which of the starts
+        QTest::newRow("restarted from 5 ms to an hour: no wake-up at the old end")
+            << std::vector<Start>{{0, 5}, {0, Hour}} << 1;
+        QTest::newRow("restarted from an hour to a second") << std::vector<Start>{{0, Hour}, {0, 1000}} << 1;
+        // The sooner end stopped, the two left are weighed together.
+        QTest::newRow("two ends 0.95 ms apart: the sooner, not both at the later")
+            << std::vector<Start>{{0, Hour}, {1, Hour, 950}, {2, 1000}, {2, Stop}} << 0;
+        QTest::newRow("two ends 50 ms apart, as a die of one beside a die of six: the sooner")
+            << std::vector<Start>{{0, Hour + 50}, {1, Hour}} << 1;
+    }
+    void theDescriptorIsArmedForTheEndDueFirst()
+    {
+        QFETCH(std::vector<Start>, starts);
+        QFETCH(int, armedFor);
+        std::unique_ptr<OneShotTimer> tickers[3]
+            = {Scheduler::instance().createTicker(), Scheduler::instance().createTicker(),
+               Scheduler::instance().createTicker()};
+        std::vector<Bracket> ends;
+        std::int64_t previous = 0;
+        for (const Start &start : starts) {
+            spin(previous + std::int64_t(start.apartUs) * 1000 - nowNs());
+            const std::int64_t before = nowNs();
+            if (start.ms == Stop)
+                tickers[start.ticker]->stop();
+            else
+                tickers[start.ticker]->start(start.ms);
+            previous = nowNs();
+            const std::int64_t waitNs = std::int64_t(start.ms) * 1000000;
+            ends.push_back({before + waitNs, previous + waitNs});
+        }
+        const Bracket armed = armedEnd();
+        QVERIFY2(armed.meets(ends[size_t(armedFor)]),
+                 qPrintable(QStringLiteral("armed for %1, where that start ends within %2")
+                                .arg(armed.toString(), ends[size_t(armedFor)].toString())));
+    }
+
+    // A wait that found no descriptor runs on Qt's timer; started again once
+    // one is free, it moves to the descriptor and the old wait is gone.
+    void aWaitMovedFromQtsTimerToTheDescriptorEndsOnlyThere()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the sanitizers need descriptors of their own");
+#endif
+        make();
+        DescriptorsTaken taken;
+        QVERIFY(taken.full());
+        m_timer->start(5);
+        taken.release();
+        QVERIFY(m_timer->isActive());
+        QCOMPARE(timerfds(), 0);
+        constexpr int Hour = 60 * 60 * 1000;
+        const std::int64_t before = nowNs();
+        m_timer->start(Hour);
+        const std::int64_t after = nowNs();
+        QVERIFY(armedEnd().meets({before + std::int64_t(Hour) * 1000000, after + std::int64_t(Hour) * 1000000}));
+        // Qt's precise timers end in the order of their ends: once this one
+        // has, the 5 ms wait would have too.
+        bool later = false;
+        QTimer::singleShot(5, Qt::PreciseTimer, this, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QCOMPARE(m_fired, 0);
+        QVERIFY(m_timer->isActive());
+    }
+
     // With every descriptor taken, a die still rolls and settles.
     void aDieRollsWhenNoDescriptorIsLeft()
     {
@@ -306,21 +462,8 @@ private slots:
         // The sanitizers open a pipe to check memory they report on, and with none left report falsely.
         QSKIP("the sanitizers need descriptors of their own");
 #endif
-        rlimit was{};
-        QCOMPARE(getrlimit(RLIMIT_NOFILE, &was), 0);
-        const std::vector<int> open = openDescriptors();
-        rlimit full = was;
-        full.rlim_cur = rlim_t(*std::max_element(open.begin(), open.end()) + 1);
-        QCOMPARE(setrlimit(RLIMIT_NOFILE, &full), 0);
-        std::vector<int> fillers; // the gaps below the limit
-        for (int fd; (fd = dup(0)) >= 0;)
-            fillers.push_back(fd);
-        auto restore = qScopeGuard([&] {
-            for (int fd : fillers)
-                close(fd);
-            setrlimit(RLIMIT_NOFILE, &was);
-        });
-        QCOMPARE(errno, EMFILE);
+        DescriptorsTaken taken;
+        QVERIFY(taken.full());
         Die die;
         die.setInterval(5);
         QSignalSpy changed(&die, &Die::valueChanged);
@@ -328,6 +471,7 @@ private slots:
         const bool ticked = QTest::qWaitFor([&] { return changed.count() >= 3; });
         die.setRotate(false);
         const bool settled = QTest::qWaitFor([&] { return !die.hasTicker(); });
+        taken.release();
         QVERIFY(ticked);
         QVERIFY(settled);
     }

@@ -1,4 +1,4 @@
-// Preloaded into the program by test_installed_link: every message box made
+// Preloaded into the program by the tests that run it as a plain user: every message box made
 // appends its text, one line, to the file TUMBLEBOX_BOX_TEXTS names, and is
 // then made as before. A box's text is drawn, not sent: no X request carries it.
 #include <QFile>

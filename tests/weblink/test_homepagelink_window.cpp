@@ -1,5 +1,6 @@
 // The running program under X: a real click on the logo writes the page next
-// to the executable and asks the desktop's opener, here a fake xdg-open.
+// to the executable and asks the desktop's opener, here a fake xdg-open; at
+// the installed program's path, into the user's own data folder instead.
 #include "ProgramRun.h"
 #include "StopProcess.h"
 #include "TmpfsMount.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRect>
 #include <QScopeGuard>
@@ -25,6 +27,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,7 +119,19 @@ QByteArrayList contents(const Folder &folder)
 
 enum class Loss { DiskDetached, FolderCovered };
 
+// What lies at the installed program's path.
+enum class AtInstalledPath { TheCopy, LinkToABuild };
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info
+    {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(AtInstalledPath)
 
 class TestHomePageLinkWindow : public QObject
 {
@@ -337,6 +352,118 @@ private slots:
         QCOMPARE(QFile::exists(misplaced), misplacedExisted);
         QCOMPARE(readFile(misplaced), misplacedBefore);
         QVERIFY(!QFile::exists(elsewhere + QStringLiteral("/home.htm")));
+        QCOMPARE(tumblebox.process().state(), QProcess::Running);
+    }
+
+    // The package's copy at its installed path (a tmpfs over that folder
+    // here), run as a plain user without XDG_DATA_HOME: its page goes to the
+    // user's own folder, made private on the way; with a relative HOME, to the
+    // account's home, never to a folder under the working folder. A build
+    // that a symlink at that path leads to is no installed copy, and writes
+    // beside itself.
+    void theInstalledPath_data()
+    {
+        QTest::addColumn<AtInstalledPath>("there");
+        QTest::addColumn<bool>("relativeHome");
+        QTest::newRow("the copy there: ~/.local/share/tumblebox, made 0700 all the way")
+            << AtInstalledPath::TheCopy << false;
+        QTest::newRow("the copy there, HOME relative: the account's home, not the working folder's")
+            << AtInstalledPath::TheCopy << true;
+        QTest::newRow("a symlink there to a build: beside the build") << AtInstalledPath::LinkToABuild << false;
+    }
+    void theInstalledPath()
+    {
+        QFETCH(AtInstalledPath, there);
+        QFETCH(bool, relativeHome);
+        if (!TmpfsMount::inPrivateNamespace())
+            QSKIP("Putting a program at the installed path needs root");
+        const QString installed = QStringLiteral(TUMBLEBOX_INSTALLED_PROGRAM);
+        const QString installedFolder = QFileInfo(installed).path();
+        if (!QFileInfo(installedFolder).isDir())
+            QSKIP("The installed program's folder is missing on this machine");
+        const passwd *account = ::getpwuid(UserId);
+        QVERIFY(account);
+        const QString accountHome = QFile::decodeName(account->pw_dir);
+        if (relativeHome && QFileInfo::exists(accountHome))
+            QSKIP("The plain user's account has a home here, which the program would write into");
+
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString fakeBin = base.path() + QStringLiteral("/fakebin/");
+        QVERIFY(makeRecordingOpener(fakeBin));
+        const QString record = fakeBin + QStringLiteral("opened");
+        const QString home = base.path() + QStringLiteral("/home");
+        QVERIFY(QDir().mkpath(home));
+        const QString build = base.path() + QStringLiteral("/build/tumblebox");
+        QVERIFY(QDir().mkpath(QFileInfo(build).path()));
+        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), build));
+        QVERIFY(QFile::setPermissions(build, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
+        QProcessEnvironment environment;
+        QVERIFY(prepareRun(base.path(), fakeBin, elsewhere, &environment));
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        // Taken from the working folder, a relative home would land here.
+        const QString relative = QStringLiteral("home");
+        QVERIFY(QDir().mkpath(elsewhere + QLatin1Char('/') + relative + QStringLiteral("/.local/share")));
+        environment.insert(QStringLiteral("HOME"), relativeHome ? relative : home);
+        // The error box's text, recorded by a library of the test's, copied where the user can read it.
+        const QString preload = base.path() + QStringLiteral("/box_texts.so");
+        const QString boxTexts = base.path() + QStringLiteral("/boxes");
+        QVERIFY(QFile::copy(QStringLiteral(BOX_TEXTS), preload));
+        environment.insert(QStringLiteral("LD_PRELOAD"), preload);
+        environment.insert(QStringLiteral("TUMBLEBOX_BOX_TEXTS"), boxTexts);
+        // A sanitized program wants its runtime first, before any preloaded library.
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+            environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                                                   + QStringLiteral(":verify_asan_link_order=0"));
+        QVERIFY(shareRunWithUser(base.path(), &environment));
+
+        TmpfsMount place(installedFolder, "64m");
+        QVERIFY2(place.isMounted(), qPrintable(place.error()));
+        if (there == AtInstalledPath::TheCopy) {
+            QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), installed));
+            QVERIFY(QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther));
+        } else {
+            QVERIFY(QFile::link(build, installed));
+        }
+        // A umask that keeps nothing back, so only the program's own modes count.
+        const mode_t umaskWas = ::umask(0);
+        auto umaskBack = qScopeGuard([umaskWas] { ::umask(umaskWas); });
+        XClient tumblebox;
+        QVERIFY2(tumblebox.launch(QStringLiteral("setpriv"), runAsUser(installed), environment, elsewhere),
+                 "no window of the program showed (is the art built in?)");
+        clickLogo(tumblebox);
+
+        const auto boxesShown = [&tumblebox] { return dialogsShown(tumblebox.process().processId()); };
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(record).endsWith('\n') || boxesShown() > 0, 20000);
+        const QStringList nothing;
+        QCOMPARE(QDir(elsewhere + QLatin1Char('/') + relative + QStringLiteral("/.local/share"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 nothing);
+        QVERIFY(!QFile::exists(elsewhere + QStringLiteral("/home.htm")));
+        QCOMPARE(QDir(installedFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(installed).fileName()});
+        if (relativeHome) {
+            QCOMPARE(readFile(record), QByteArray());
+            QCOMPARE(boxesShown(), 1);
+            QCOMPARE(QString::fromUtf8(readFile(boxTexts)),
+                     QStringLiteral("Cannot create file %1/.local/share/tumblebox/home.htm.\n").arg(accountHome));
+            QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), nothing);
+        } else if (there == AtInstalledPath::TheCopy) {
+            const QString page = home + QStringLiteral("/.local/share/tumblebox/home.htm");
+            QCOMPARE(boxesShown(), 0);
+            QCOMPARE(QUrl::fromEncoded(readFile(record).trimmed()).toLocalFile(), page);
+            QCOMPARE(readFile(page), expectedPage());
+            for (const char *made : {"/.local", "/.local/share", "/.local/share/tumblebox"})
+                QCOMPARE(QString::number(modeOf(home + QLatin1String(made)), 8), QStringLiteral("700"));
+        } else {
+            const QString page = QFileInfo(build).path() + QStringLiteral("/home.htm");
+            QCOMPARE(boxesShown(), 0);
+            QCOMPARE(QUrl::fromEncoded(readFile(record).trimmed()).toLocalFile(), page);
+            QCOMPARE(readFile(page), expectedPage());
+            QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), nothing);
+        }
         QCOMPARE(tumblebox.process().state(), QProcess::Running);
     }
 
