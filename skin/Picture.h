@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/SkinPicture.h"
-#include "base/ClickTracker.h"
+#include "input/ClickTracker.h"
 
 #include <QMetaMethod>
 #include <QWidget>

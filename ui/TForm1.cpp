@@ -2,7 +2,6 @@
 #include "base/Translations.h"
 
 #include "assets/BuiltInPicture.h"
-#include "base/KeyStroke.h"
 #include "dice/Die.h"
 #include "hints/BalloonHints.h"
 #include "input/Hold.h"
@@ -190,7 +189,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         return;
     }
     // A held key's repeats begin nothing again.
-    if (!KeyStroke::isRepeat(*event))
+    if (!event->isAutoRepeat())
         act(*key, *event);
 }
 
@@ -225,7 +224,7 @@ void TForm1::act(const WindowKeys::Match &key, const QKeyEvent &event)
 void TForm1::keyReleaseEvent(QKeyEvent *event)
 {
     // R's release by the key that was pressed, whatever it types by now.
-    if (KeyStroke::isRepeat(*event) || !fcShapeBtn1->hold()->release(Hold::WindowKey, *event))
+    if (event->isAutoRepeat() || !fcShapeBtn1->hold()->release(Hold::WindowKey, *event))
         QWidget::keyReleaseEvent(event);
 }
 
