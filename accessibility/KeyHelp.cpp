@@ -1,7 +1,7 @@
 #include "accessibility/KeyHelp.h"
 
-#include "base/Translations.h"
 #include "dice/Die.h"
+#include "language/Translations.h"
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
 #include "ui/Form1Definition.h"

@@ -1,6 +1,6 @@
 #include "app/ErrorBox.h"
 
-#include "base/Translations.h"
+#include "language/Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>

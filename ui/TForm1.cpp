@@ -1,10 +1,10 @@
 #include "ui/TForm1.h"
-#include "base/Translations.h"
 
 #include "assets/BuiltInPicture.h"
 #include "dice/Die.h"
 #include "hints/BalloonHints.h"
 #include "input/Hold.h"
+#include "language/Translations.h"
 #include "skin/FocusRing.h"
 #include "skin/Fonts.h"
 #include "skin/ImageForm.h"
