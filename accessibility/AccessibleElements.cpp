@@ -148,7 +148,7 @@ void AccessibleElements::attach(TForm1 *form)
     watch(form->fcShapeBtn2);
     AccessibleWindow::describeOnce(form);
     // A menu closed by key says where the focus went back to.
-    QObject::connect(static_cast<PopupMenu *>(form->PopupMenu1), &PopupMenu::dismissedByKey, form, [form](QWidget *to) {
+    QObject::connect(form->PopupMenu1, &PopupMenu::dismissedByKey, form, [form](QWidget *to) {
         if (to != form)
             announce(to, QAccessible::Focus);
     });

@@ -196,6 +196,16 @@ void ShapedButton::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
+void ShapedButton::pressByWindowKey(const QKeyEvent &key)
+{
+    m_hold->press(Hold::WindowKey, &key);
+}
+
+bool ShapedButton::releaseByWindowKey(const QKeyEvent &key)
+{
+    return m_hold->release(Hold::WindowKey, key);
+}
+
 // A short hold of its own, so a click while a button or Space holds ROLL leaves that hold alone.
 void ShapedButton::click()
 {
