@@ -2,6 +2,7 @@
 // answers, at a path or at an abstract name: the window still shows, without
 // the bus, and Exit still ends it. And a bus that answers, only late: the
 // program waits for it and keeps it.
+#include "OpenDisc.h"
 #include "XClient.h"
 
 #include "layout/WindowLayout.h"
@@ -232,7 +233,7 @@ private slots:
         // Mapped and painted within launch()'s 15 s; before, it never mapped at all.
         QVERIFY2(x.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env), "the window never showed");
 
-        const QPoint disc = x.toScreen(WindowLayout::OpenDisc);
+        const QPoint disc = x.toScreen(OpenDisc);
         XClient::xdotool({"mousemove", QString::number(disc.x()), QString::number(disc.y())});
         XClient::xdotool({"click", "3"});
         // The menu opens with its corner at the pointer, over the black disc.
