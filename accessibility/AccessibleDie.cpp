@@ -5,8 +5,6 @@
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
 
-#include <QCoreApplication>
-
 AccessibleDie::AccessibleDie(Die *die)
     : QAccessibleWidget(die, QAccessible::Button)
 {
@@ -23,22 +21,19 @@ QString AccessibleDie::faceWord(int face)
         = {QT_TRANSLATE_NOOP("AccessibleDie", "one"),   QT_TRANSLATE_NOOP("AccessibleDie", "two"),
            QT_TRANSLATE_NOOP("AccessibleDie", "three"), QT_TRANSLATE_NOOP("AccessibleDie", "four"),
            QT_TRANSLATE_NOOP("AccessibleDie", "five"),  QT_TRANSLATE_NOOP("AccessibleDie", "six")};
-    return QCoreApplication::translate("AccessibleDie", words[qBound(1, face, 6) - 1]);
+    return tr(words[qBound(1, face, 6) - 1]);
 }
 
 QString AccessibleDie::placeAndFace(const Die *die)
 {
     // Reading out every tumble would drown the reader; the face is told once it is still.
     //: %1 is the die's name ("Die 3"), %2 its face or "rolling".
-    return QCoreApplication::translate("AccessibleDie", "%1, %2")
-        .arg(SpokenName::of(die),
-             die->hasTicker() ? QCoreApplication::translate("AccessibleDie", "rolling") : faceWord(die->value()));
+    return tr("%1, %2").arg(SpokenName::of(die), die->hasTicker() ? tr("rolling") : faceWord(die->value()));
 }
 
 QString AccessibleDie::lockWords(const Die *die)
 {
-    return die->tag() == WindowLayout::Locked ? QCoreApplication::translate("AccessibleDie", ", locked")
-                                              : QCoreApplication::translate("AccessibleDie", ", not locked");
+    return die->tag() == WindowLayout::Locked ? tr(", locked") : tr(", not locked");
 }
 
 QString AccessibleDie::text(QAccessible::Text t) const

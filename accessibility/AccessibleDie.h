@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 class Die;
 
@@ -10,6 +11,8 @@ class Die;
 // to the name's own words, and "checked" again at every lock.
 class AccessibleDie : public QAccessibleWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleDie)
+
 public:
     explicit AccessibleDie(Die *die);
 

@@ -68,9 +68,8 @@ QString placesSaid(const QStringList &places)
     if (places.size() < 2)
         return places.join(QString());
     //: The last two of a list of places: "2 and 5".
-    return QCoreApplication::translate("AccessibleElements", "%1 and %2")
-        .arg(places.first(places.size() - 1).join(QCoreApplication::translate("AccessibleElements", ", ")),
-             places.last());
+    return AccessibleElements::tr("%1 and %2")
+        .arg(places.first(places.size() - 1).join(AccessibleElements::tr(", ")), places.last());
 }
 
 // The faces left to right, the places of the locked dice and the total, once
@@ -91,16 +90,14 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
             locked << QString::number(place);
         total += die->value();
     }
-    const QString said = faces.join(QCoreApplication::translate("AccessibleElements", ", "));
+    const QString said = faces.join(AccessibleElements::tr(", "));
     if (locked.isEmpty()) {
         //: %1 is the faces left to right, each after the last's comma; %2 their total.
-        tell(line, QCoreApplication::translate("AccessibleElements", "Dice: %1. Total %2").arg(said).arg(total));
+        tell(line, AccessibleElements::tr("Dice: %1. Total %2").arg(said).arg(total));
         return;
     }
     //: %2 is the places of the locked dice, counted from the left: "2", "2 and 5", "1, 2 and 5".
-    tell(line, QCoreApplication::translate("AccessibleElements", "Dice: %1. Locked: %2. Total %3")
-                   .arg(said, placesSaid(locked))
-                   .arg(total));
+    tell(line, AccessibleElements::tr("Dice: %1. Locked: %2. Total %3").arg(said, placesSaid(locked)).arg(total));
 }
 
 } // namespace
@@ -148,7 +145,7 @@ void AccessibleElements::attach(TForm1 *form)
     watch(form->fcShapeBtn2);
     AccessibleWindow::describeOnce(form);
     // A menu closed by key says where the focus went back to.
-    QObject::connect(static_cast<PopupMenu *>(form->PopupMenu1), &PopupMenu::dismissedByKey, form, [form](QWidget *to) {
+    QObject::connect(form->PopupMenu1, &PopupMenu::dismissedByKey, form, [form](QWidget *to) {
         if (to != form)
             announce(to, QAccessible::Focus);
     });
@@ -163,8 +160,7 @@ void AccessibleElements::name(TForm1 *form)
     // A screen reader counts the dice as the eye does, left to right.
     int place = 0;
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice)
-        SpokenName::set(form->die(definition),
-                        QCoreApplication::translate("AccessibleElements", "Die %1").arg(++place));
+        SpokenName::set(form->die(definition), tr("Die %1").arg(++place));
     SpokenName::set(form->fcShapeBtn1,
                     QCoreApplication::translate("Form1Definition", Form1Definition::Roll.accessibleName));
     SpokenName::set(form->fcShapeBtn2,
@@ -216,6 +212,5 @@ void AccessibleElements::narrate(TForm1 *form)
     }
     // With every die locked nothing rolls, and the faces are told as ROLL comes up.
     QObject::connect(form->fcShapeBtn1, &ShapedButton::mouseUp, line, [line, form] { tellFacesOnceStill(line, form); });
-    QObject::connect(form->fcShapeBtn2, &ShapedButton::clicked, line,
-                     [line] { tell(line, QCoreApplication::translate("AccessibleElements", "All dice unlocked")); });
+    QObject::connect(form->fcShapeBtn2, &ShapedButton::clicked, line, [line] { tell(line, tr("All dice unlocked")); });
 }

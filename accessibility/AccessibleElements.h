@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 class Die;
@@ -14,6 +15,8 @@ class QString;
 // them when a die settles, a lock changes or ROLL is held.
 class AccessibleElements
 {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleElements)
+
 public:
     // Hands out our interfaces from now on. Before the window is made: Qt 6.8
     // asks for a window's interface as its title is set, in its constructor,

@@ -7,12 +7,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-namespace {
-
-constexpr char KeysToldProperty[] = "tumbleboxKeysTold";
-constexpr char WasActiveProperty[] = "tumbleboxWasActive";
-
-} // namespace
+QHash<const QWidget *, AccessibleWindow::Told> AccessibleWindow::s_told;
 
 AccessibleWindow::AccessibleWindow(TForm1 *window)
     : QAccessibleWidget(window)
@@ -25,16 +20,18 @@ QString AccessibleWindow::text(QAccessible::Text t) const
         return SpokenName::of(widget());
     if (t != QAccessible::Description)
         return QAccessibleWidget::text(t);
-    return widget()->property(KeysToldProperty).toBool() ? QString() : KeyHelp::of(widget());
+    return s_told.value(widget()).keys ? QString() : KeyHelp::of(widget());
 }
 
 void AccessibleWindow::describeOnce(TForm1 *window)
 {
+    QObject::connect(window, &QObject::destroyed, [window] { s_told.remove(window); });
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window, [window](QWindow *now) {
         const bool active = now && now == window->windowHandle();
-        if (!active && window->property(WasActiveProperty).toBool())
-            window->setProperty(KeysToldProperty, true);
+        Told &told = s_told[window];
+        if (!active && told.wasActive)
+            told.keys = true;
         if (active)
-            window->setProperty(WasActiveProperty, true);
+            told.wasActive = true;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QHash>
 
 class TForm1;
 
@@ -20,4 +21,13 @@ public:
 
     // Watches the window for its first loss of the keyboard.
     static void describeOnce(TForm1 *window);
+
+private:
+    struct Told
+    {
+        bool wasActive = false; // the window has had the keyboard
+        bool keys = false;      // and given it away since: the keys are told
+    };
+    // Each watched window's, until the window goes.
+    static QHash<const QWidget *, Told> s_told;
 };

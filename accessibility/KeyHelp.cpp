@@ -1,13 +1,12 @@
 #include "accessibility/KeyHelp.h"
 
-#include "base/Translations.h"
 #include "dice/Die.h"
+#include "language/Translations.h"
 #include "skin/Picture.h"
 #include "skin/ShapedButton.h"
 #include "ui/Form1Definition.h"
 #include "ui/TForm1.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -16,7 +15,7 @@ using Action = WindowKeys::Action;
 
 QString wordsOf(const WindowKeys::Row &row)
 {
-    QString words = QCoreApplication::translate("WindowKeys", row.words);
+    QString words = WindowKeys::tr(row.words);
     if (row.action == Action::LockDie) {
         const WindowKeys::Chord first = row.chords[0];
         const WindowKeys::Chord last{first.key + Form1Definition::DiceCount - 1, first.needs};
@@ -34,7 +33,7 @@ QString elementWords(Action action, int place, WindowKeys::Table keys)
     const WindowKeys::Row *row = WindowKeys::rowOf(action, keys);
     if (!row || !row->elementWords)
         return {};
-    return QCoreApplication::translate("WindowKeys", row->elementWords).arg(WindowKeys::keyOf(action, place, keys));
+    return WindowKeys::tr(row->elementWords).arg(WindowKeys::keyOf(action, place, keys));
 }
 
 } // namespace
@@ -68,6 +67,6 @@ QString KeyHelp::of(const QWidget *element, WindowKeys::Table keys)
     if (element == form->fcShapeBtn2)
         return elementWords(Action::Clear, 0, keys);
     if (element == form->Image1)
-        return QCoreApplication::translate("KeyHelp", "Space or Return opens it.");
+        return tr("Space or Return opens it.");
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "ui/WindowKeys.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -12,6 +13,8 @@ class QWidget;
 // on the widgets while they are made.
 class KeyHelp
 {
+    Q_DECLARE_TR_FUNCTIONS(KeyHelp)
+
 public:
     // Empty for what no key acts on.
     static QString of(const QWidget *element, WindowKeys::Table keys = WindowKeys::table());

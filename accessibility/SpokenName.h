@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class QWidget;
@@ -13,4 +14,8 @@ public:
     static void set(QWidget *widget, const QString &name);
     // The accessible name when one is set, otherwise the one set here.
     static QString of(const QWidget *widget);
+
+private:
+    // Each named element's name, until the element goes.
+    static QHash<const QWidget *, QString> s_names;
 };

@@ -1,9 +1,8 @@
 #include "app/ErrorBox.h"
 
-#include "base/Translations.h"
+#include "language/Translations.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,7 +15,7 @@ QString ErrorBox::text(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         //: The full stop the box adds after an error's text (%1).
-        return QCoreApplication::translate("ErrorBox", "%1.").arg(message);
+        return tr("%1.").arg(message);
     return message;
 }
 

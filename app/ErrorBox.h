@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -8,6 +9,8 @@
 // with the application title, and then the program goes on.
 class ErrorBox
 {
+    Q_DECLARE_TR_FUNCTIONS(ErrorBox)
+
 public:
     // The message as shown: a full stop is added when its last character sorts
     // after "." (so a message ending in ".", a space or "!" is left alone).

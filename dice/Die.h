@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ClickTracker.h"
+#include "input/ClickTracker.h"
 #include "layout/WindowLayout.h"
 
 #include <QColor>

@@ -1,8 +1,8 @@
 #include "input/Hold.h"
 
 #include "base/Scheduler.h"
-#include "base/XServerState.h"
 #include "input/InputWatch.h"
+#include "input/XServerState.h"
 
 #include <QApplication>
 #include <QGuiApplication>

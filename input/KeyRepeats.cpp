@@ -1,6 +1,6 @@
 #include "input/KeyRepeats.h"
 
-#include "base/XServerState.h"
+#include "input/XServerState.h"
 
 #include <QKeyEvent>
 

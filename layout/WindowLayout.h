@@ -130,8 +130,4 @@ inline constexpr const char *ClearFont = "MS Sans Serif";
 inline constexpr const char *FontStandIns[]
     = {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"};
 
-// Bare disc below the dice, away from every element: where a press drags the
-// window and a right-click opens the menu.
-inline constexpr QPoint OpenDisc{230, 265};
-
 } // namespace WindowLayout

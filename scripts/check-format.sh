@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-folders=(app accessibility ui hints skin input dice weblink assets base layout)
+folders=(app accessibility ui hints skin input dice weblink language assets base layout)
 files=()
 while IFS= read -r -d '' file; do
     files+=("$file")

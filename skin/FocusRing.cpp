@@ -16,16 +16,6 @@ namespace {
 
 constexpr qreal GlowWidth = 4;
 constexpr QColor Glow{120, 170, 255, 110};
-constexpr char LineProperty[] = "tumbleboxFocusRing";
-constexpr char GroundProperty[] = "tumbleboxFocusRingGround";
-// Set on the window from a key press to the next mouse press there.
-constexpr char KeyboardProperty[] = "tumbleboxKeyboardInUse";
-
-FocusRing::Ground groundOf(const QWidget *element)
-{
-    return FocusRing::Ground(element->property(GroundProperty).toInt());
-}
-
 // The window's ringed element as it was last painted, so that a change of
 // focus or of the keyboard's use repaints the old ring and the new.
 class RingKeeper : public QObject
@@ -78,8 +68,14 @@ private:
 
 } // namespace
 
+QHash<const QWidget *, FocusRing::Line> FocusRing::s_lines;
+QHash<const QWidget *, bool> FocusRing::s_keyboardInUse;
+
 void FocusRing::follow(QWidget *window)
 {
+    if (!s_keyboardInUse.contains(window))
+        QObject::connect(window, &QObject::destroyed, [window] { s_keyboardInUse.remove(window); });
+    s_keyboardInUse.insert(window, false);
     auto *keeper = new RingKeeper(window);
     QObject::connect(qApp, &QApplication::focusChanged, keeper, [keeper] { keeper->refresh(); });
     // Qt moves the focus in a window that is not active (no window manager
@@ -91,7 +87,7 @@ void FocusRing::follow(QWidget *window)
             return false;
         if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != window)
             return false;
-        window->setProperty(KeyboardProperty, type == QEvent::KeyPress);
+        s_keyboardInUse.insert(window, type == QEvent::KeyPress);
         keeper->refreshSoon();
         return false;
     });
@@ -99,8 +95,14 @@ void FocusRing::follow(QWidget *window)
 
 void FocusRing::setLine(QWidget *element, const QPainterPath &line, Ground ground)
 {
-    element->setProperty(LineProperty, QVariant::fromValue(line));
-    element->setProperty(GroundProperty, int(ground));
+    if (!s_lines.contains(element))
+        QObject::connect(element, &QObject::destroyed, [element] { s_lines.remove(element); });
+    s_lines.insert(element, {line, ground});
+}
+
+FocusRing::Ground FocusRing::groundOf(const QWidget *element)
+{
+    return s_lines.value(element).ground;
 }
 
 QColor FocusRing::lineColor(Ground ground)
@@ -117,7 +119,7 @@ qreal FocusRing::lineWidth(Ground ground)
 
 QPainterPath FocusRing::path(const QWidget *element)
 {
-    return element->property(LineProperty).value<QPainterPath>().translated(element->pos());
+    return s_lines.value(element).path.translated(element->pos());
 }
 
 QRect FocusRing::area(const QWidget *element)
@@ -134,8 +136,7 @@ bool FocusRing::shows(const QWidget *element)
     // The window's focus, also where no window manager ever made it active;
     // none while another window of the program has the keyboard.
     const QWindow *active = QGuiApplication::focusWindow();
-    return window->focusWidget() == element && (!active || window->isActiveWindow())
-           && window->property(KeyboardProperty).toBool();
+    return window->focusWidget() == element && (!active || window->isActiveWindow()) && s_keyboardInUse.value(window);
 }
 
 void FocusRing::paint(QPainter &painter, const QWidget *on)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QPainterPath>
 #include <QRect>
 #include <QRectF>
@@ -45,5 +46,18 @@ public:
     static qreal lineWidth(Ground ground);
 
 private:
+    struct Line
+    {
+        QPainterPath path;
+        Ground ground = Ground::Disc;
+    };
+
     static QPixmap pixmap(const QWidget *element, qreal ratio);
+    static Ground groundOf(const QWidget *element);
+
+    // Each element's line, until the element goes.
+    static QHash<const QWidget *, Line> s_lines;
+    // The followed windows and whether the keyboard is in use in each: from a
+    // key press there to the next mouse press.
+    static QHash<const QWidget *, bool> s_keyboardInUse;
 };

@@ -28,14 +28,9 @@ ImageForm::ImageForm(QWidget *parent)
     });
 }
 
-void ImageForm::setPicture(const QImage &picture, QColor transparentColor, const QImage &doubleSize)
-{
-    // Where a desktop ignores the shape, the key colour is see-through instead.
-    setSkin(SkinPicture(picture, SkinPicture::Key::Fixed, transparentColor, doubleSize, SkinPicture::Edge::CutToShape));
-}
-
 void ImageForm::setPicture(const QString &fileName, QColor transparentColor)
 {
+    // Where a desktop ignores the shape, the key colour is see-through instead.
     setSkin(SkinPicture::fromFile(fileName, SkinPicture::Key::Fixed, transparentColor, SkinPicture::Edge::CutToShape));
     // What the window paints is made now, or comes prepared with the program;
     // either way the plain built-in pixels are not read again and can go.

@@ -20,12 +20,10 @@ class ImageForm : public QWidget
 public:
     explicit ImageForm(QWidget *parent = nullptr);
 
-    // The picture's pixels of exactly this colour are not part of the window.
-    // doubleSize, when given, is the same picture at twice the size, drawn where
-    // the screen has more than one device pixel per pixel; the shape always
-    // comes from picture, in the window's own pixels.
-    void setPicture(const QImage &picture, QColor transparentColor, const QImage &doubleSize = {});
-    // Loads the file; its double-size twin is read when first drawn.
+    // Loads the file, whose pixels of exactly this colour are not part of the
+    // window. Its double-size twin, drawn where the screen has more than one
+    // device pixel per pixel, is read when first drawn; the shape always comes
+    // from the file itself, in the window's own pixels.
     void setPicture(const QString &fileName, QColor transparentColor);
     QRegion shape() const { return m_skin.shape(); }
 

@@ -21,11 +21,6 @@ Picture::Picture(QWidget *parent)
 {
 }
 
-void Picture::setPicture(const QImage &picture, Drawing drawing, const QImage &doubleSize)
-{
-    setSkin(SkinPicture(picture, keyFor(drawing), {}, doubleSize), drawing);
-}
-
 void Picture::setPicture(const QString &fileName, Drawing drawing)
 {
     setSkin(SkinPicture::fromFile(fileName, keyFor(drawing)), drawing);

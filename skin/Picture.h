@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/SkinPicture.h"
-#include "base/ClickTracker.h"
+#include "input/ClickTracker.h"
 
 #include <QMetaMethod>
 #include <QWidget>
@@ -18,10 +18,8 @@ public:
 
     explicit Picture(QWidget *parent = nullptr);
 
-    // doubleSize, when given, is the same picture at twice the size; it is drawn
-    // where the screen has more than one device pixel per pixel.
-    void setPicture(const QImage &picture, Drawing drawing, const QImage &doubleSize = {});
-    // Loads the file; its double-size twin beside it is read when first drawn.
+    // Loads the file. Its double-size twin beside it, drawn where the screen
+    // has more than one device pixel per pixel, is read when first drawn.
     void setPicture(const QString &fileName, Drawing drawing);
 
     // What is painted at ratio device pixels per pixel, with its device pixel ratio set.

@@ -1,8 +1,7 @@
 #include "skin/ShapedButton.h"
 
 #include "assets/LetteringAtlas.h"
-#include "base/ClickTracker.h"
-#include "base/KeyStroke.h"
+#include "input/ClickTracker.h"
 #include "input/Hold.h"
 #include "skin/CaptionLettering.h"
 #include "skin/FocusRing.h"
@@ -164,7 +163,7 @@ void ShapedButton::keyPressEvent(QKeyEvent *event)
 {
     // Space holds the button for as long as it is down; Return is a click.
     if (event->key() == Qt::Key_Space && ClickTracker::isClickKey(*event)) {
-        if (!KeyStroke::isRepeat(*event)) {
+        if (!event->isAutoRepeat()) {
             m_spaceArmed = true;
             m_hold->press(Hold::Key, event);
         }
@@ -176,7 +175,7 @@ void ShapedButton::keyPressEvent(QKeyEvent *event)
 
 void ShapedButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (KeyStroke::isRepeat(*event)) {
+    if (event->isAutoRepeat()) {
         if (event->key() != Qt::Key_Space)
             event->ignore();
         return;
@@ -195,6 +194,16 @@ void ShapedButton::focusOutEvent(QFocusEvent *event)
     // Space's release goes elsewhere now; the hold has let go of the key.
     m_spaceArmed = false;
     QWidget::focusOutEvent(event);
+}
+
+void ShapedButton::pressByWindowKey(const QKeyEvent &key)
+{
+    m_hold->press(Hold::WindowKey, &key);
+}
+
+bool ShapedButton::releaseByWindowKey(const QKeyEvent &key)
+{
+    return m_hold->release(Hold::WindowKey, key);
 }
 
 // A short hold of its own, so a click while a button or Space holds ROLL leaves that hold alone.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class Hold;
+class QKeyEvent;
 class QPainter;
 class QPainterPath;
 
@@ -36,8 +37,11 @@ public:
     // window pixels, cuts the buttons' edges in steps; the widget beneath,
     // unclipped by it, draws the rest of on's buttons at the device's own.
     static void paintEdges(QPainter &painter, const QWidget *on);
-    Hold *hold() const { return m_hold; }
     bool isHeld() const;
+    // A key of the window's own that holds the button (R for ROLL): its press,
+    // and its release, true when that is the same physical key's.
+    void pressByWindowKey(const QKeyEvent &key);
+    bool releaseByWindowKey(const QKeyEvent &key);
     // A quick click, as a screen reader's press or Return makes it: down, up, clicked.
     void click();
 

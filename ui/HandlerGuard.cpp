@@ -1,6 +1,5 @@
 #include "ui/HandlerGuard.h"
 
-#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -31,6 +30,6 @@ QString HandlerGuard::messageOf(std::exception_ptr error)
     } catch (const std::exception &thrown) {
         return QString::fromUtf8(thrown.what());
     } catch (...) {
-        return QCoreApplication::translate("HandlerGuard", "Unexpected error");
+        return tr("Unexpected error");
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -10,6 +11,8 @@
 // which shows it; the event loop goes on.
 class HandlerGuard
 {
+    Q_DECLARE_TR_FUNCTIONS(HandlerGuard)
+
 public:
     // The application object installs its error box here; nullptr removes it.
     using Reporter = void (*)(const QString &message);

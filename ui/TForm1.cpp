@@ -1,11 +1,9 @@
 #include "ui/TForm1.h"
-#include "base/Translations.h"
 
 #include "assets/BuiltInPicture.h"
-#include "base/KeyStroke.h"
 #include "dice/Die.h"
 #include "hints/BalloonHints.h"
-#include "input/Hold.h"
+#include "language/Translations.h"
 #include "skin/FocusRing.h"
 #include "skin/Fonts.h"
 #include "skin/ImageForm.h"
@@ -190,7 +188,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         return;
     }
     // A held key's repeats begin nothing again.
-    if (!KeyStroke::isRepeat(*event))
+    if (!event->isAutoRepeat())
         act(*key, *event);
 }
 
@@ -205,7 +203,7 @@ void TForm1::act(const WindowKeys::Match &key, const QKeyEvent &event)
         diceOnScreen()[size_t(key.place)]->click();
         break;
     case WindowKeys::Action::Roll:
-        fcShapeBtn1->hold()->press(Hold::WindowKey, &event);
+        fcShapeBtn1->pressByWindowKey(event);
         break;
     case WindowKeys::Action::Clear:
         fcShapeBtn2->click();
@@ -225,7 +223,7 @@ void TForm1::act(const WindowKeys::Match &key, const QKeyEvent &event)
 void TForm1::keyReleaseEvent(QKeyEvent *event)
 {
     // R's release by the key that was pressed, whatever it types by now.
-    if (KeyStroke::isRepeat(*event) || !fcShapeBtn1->hold()->release(Hold::WindowKey, *event))
+    if (event->isAutoRepeat() || !fcShapeBtn1->releaseByWindowKey(*event))
         QWidget::keyReleaseEvent(event);
 }
 
@@ -235,7 +233,7 @@ void TForm1::openMenuAtFocus()
     QWidget *at = from;
     if (!at || at == this || at->window() != this)
         at = fcImageForm1; // the disc
-    static_cast<PopupMenu *>(PopupMenu1)->popUpByKey(at->mapToGlobal(at->rect().center()), from);
+    PopupMenu1->popUpByKey(at->mapToGlobal(at->rect().center()), from);
 }
 
 void TForm1::fcShapeBtn1MouseDown()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Form1Definition.h"
+#include "ui/PopupMenu.h"
 #include "ui/WindowKeys.h"
 
 #include <QWidget>
@@ -12,7 +13,6 @@ class ImageForm;
 class Picture;
 class QAction;
 class QKeyEvent;
-class QMenu;
 class ShapedButton;
 class BalloonHints;
 
@@ -43,7 +43,7 @@ public:
     Die *RxDice5 = nullptr;
     ShapedButton *fcShapeBtn1 = nullptr; // ROLL
     ShapedButton *fcShapeBtn2 = nullptr; // CLEAR
-    QMenu *PopupMenu1 = nullptr;
+    PopupMenu *PopupMenu1 = nullptr;
     QAction *Help2 = nullptr;
     QAction *Exit3 = nullptr;
     BalloonHints *RzBalloonHints1 = nullptr;

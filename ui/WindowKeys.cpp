@@ -3,7 +3,6 @@
 #include "input/KeyMeaning.h"
 #include "ui/Form1Definition.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -83,7 +82,7 @@ QString WindowKeys::name(const Chord &chord)
 {
     // Qt calls it "Esc"; said in full, as on the key.
     if (chord.key == Qt::Key_Escape && !chord.needs)
-        return QCoreApplication::translate("WindowKeys", "Escape");
+        return tr("Escape");
     return QKeySequence(QKeyCombination(chord.needs, Qt::Key(chord.key))).toString(QKeySequence::NativeText);
 }
 

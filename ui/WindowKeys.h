@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <qnamespace.h>
 
@@ -15,6 +16,8 @@ class QKeySequence;
 // handling and the spoken key help both read this table.
 class WindowKeys
 {
+    Q_DECLARE_TR_FUNCTIONS(WindowKeys)
+
 public:
     enum class Action {
         MoveFocus, // Qt's own focus chain

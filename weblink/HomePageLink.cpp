@@ -6,7 +6,6 @@
 #include "weblink/Unit2.h"
 #include "weblink/UserDataFolder.h"
 
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -34,7 +33,7 @@ QString HomePageLink::follow(QWidget *owner, const QByteArray &folder)
     // Form2 is made at start-up, before any click can arrive; a missing buffer
     // is a wiring fault, so say so rather than crash on it.
     if (!Form2)
-        return QCoreApplication::translate("HomePageLink", "The page buffer is missing");
+        return tr("The page buffer is missing");
     QPlainTextEdit &memo = *Form2->WebSourceMemo();
 
     memo.clear();

@@ -3,6 +3,7 @@
 #include "layout/ProgramIdentity.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -12,6 +13,8 @@ class QWidget;
 // folder) and hands it to the desktop.
 class HomePageLink
 {
+    Q_DECLARE_TR_FUNCTIONS(HomePageLink)
+
 public:
     static constexpr const char *HomePageUrl = ProgramIdentity::HomePageUrl;
     static constexpr const char *PageName = "home.htm";

@@ -2,7 +2,6 @@
 
 #include "weblink/FolderPath.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
@@ -25,12 +24,12 @@ constexpr int NameAttempts = 16;
 QString cannotCreate(const QByteArray &path)
 {
     // Bytes that are not UTF-8 show as U+FFFD, as file managers show them.
-    return QCoreApplication::translate("PageFile", "Cannot create file %1").arg(QFile::decodeName(path));
+    return PageFile::tr("Cannot create file %1").arg(QFile::decodeName(path));
 }
 
 QString streamWriteError()
 {
-    return QCoreApplication::translate("PageFile", "Stream write error");
+    return PageFile::tr("Stream write error");
 }
 
 // Hidden, and no longer than the page's own name.

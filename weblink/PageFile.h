@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,8 @@
 // by CR LF, that is replaced whole or not at all wherever its folder allows.
 class PageFile
 {
+    Q_DECLARE_TR_FUNCTIONS(PageFile)
+
 public:
     // The path is the file system's own bytes. Returns the error, empty when
     // the file was saved: "Cannot create file <path>" where the file could not

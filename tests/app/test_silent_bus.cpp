@@ -4,6 +4,7 @@
 // the bus, and Exit still ends it; and so with no bus named, where one is
 // started for the program. And a bus that answers, only late, or a
 // program slowed on its way: the program waits for the bus and keeps it.
+#include "OpenDisc.h"
 #include "XClient.h"
 
 #include "layout/WindowLayout.h"
@@ -299,7 +300,7 @@ private slots:
         // Mapped and painted within launch()'s wait; before, it never mapped at all.
         QVERIFY2(x.launch(QStringLiteral(TUMBLEBOX_EXE), {}, env), "the window never showed");
 
-        const QPoint disc = x.toScreen(WindowLayout::OpenDisc);
+        const QPoint disc = x.toScreen(OpenDisc);
         XClient::xdotool({"mousemove", QString::number(disc.x()), QString::number(disc.y())});
         XClient::xdotool({"click", "3"});
         // The menu opens with its corner at the pointer, over the black disc.

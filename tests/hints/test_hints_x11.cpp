@@ -1,6 +1,7 @@
 // The running program on a real X screen: the balloon a hover brings up, the
 // options menu, the help box and Exit, all driven through the X server.
 #include "Backdrop.h"
+#include "OpenDisc.h"
 #include "StopProcess.h"
 #include "XClient.h"
 
@@ -138,7 +139,7 @@ private slots:
 
     void menuHelpAndExit()
     {
-        const QPoint spot = onWindow(WindowLayout::OpenDisc);
+        const QPoint spot = onWindow(OpenDisc);
         pointerTo(spot);
         xdotool({"click", "3"});
         // The menu opens with its corner at the pointer, over the black disc.

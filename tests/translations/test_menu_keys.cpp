@@ -2,7 +2,7 @@
 // words, read only once a menu is about to show, and in time for it.
 #include "VirtualTimeWindow.h"
 
-#include "base/Translations.h"
+#include "language/Translations.h"
 #include "ui/TForm1.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root"/translations/tumblebox_*.ts "$work/"
 folders=()
-for folder in layout base assets dice weblink input skin hints ui accessibility app; do
+for folder in layout base language assets dice weblink input skin hints ui accessibility app; do
     folders+=("$root/$folder")
 done
 "$lupdate" -silent -locations none -no-obsolete -extensions h,cpp "${folders[@]}" -ts "$work"/tumblebox_*.ts

@@ -1,6 +1,7 @@
 // The whole game by keyboard on the real main window, on virtual time: which
 // key does what, the focus order and its mark, and ROLL held by a key through
 // the same hold as a mouse button.
+#include "OpenDisc.h"
 #include "VirtualTimeWindow.h"
 
 #include "dice/DiceRandom.h"
@@ -491,7 +492,7 @@ private slots:
     void menuByMouseHighlightsNothing()
     {
         QSignalSpy dismissed(static_cast<PopupMenu *>(m_form->PopupMenu1), &PopupMenu::dismissedByKey);
-        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, WindowLayout::OpenDisc);
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, OpenDisc);
         QTRY_VERIFY(m_form->PopupMenu1->isVisible());
         QCOMPARE(m_form->PopupMenu1->activeAction(), nullptr);
         QTest::keyClick(m_form->PopupMenu1, Qt::Key_Escape);
@@ -546,7 +547,7 @@ private slots:
         QTest::mouseClick(m_form->RxDice2, Qt::LeftButton, {}, QPoint(33, 33));
         QTest::mouseClick(m_form->fcShapeBtn2, Qt::LeftButton, {}, QPoint(40, 15));
         QCOMPARE(focused(), m_form->fcShapeBtn2);
-        QTest::mouseClick(m_form->fcImageForm1, Qt::LeftButton, {}, WindowLayout::OpenDisc);
+        QTest::mouseClick(m_form->fcImageForm1, Qt::LeftButton, {}, OpenDisc);
         QCOMPARE(focused(), m_form->fcShapeBtn2);
         QTest::mouseClick(m_form->Image1, Qt::LeftButton, {}, QPoint(70, 70));
         QCOMPARE(focused(), m_form->Image1);

@@ -4,6 +4,7 @@
 // when another window takes the focus, or when the menu opens. Grabs of the
 // window show that the keyboard adds a focus ring only, around the focused
 // element, and that the mouse and the window at start look as they always did.
+#include "OpenDisc.h"
 #include "QuietOpener.h"
 #include "RollOnScreen.h"
 #include "XClient.h"

@@ -1,5 +1,6 @@
 // The running program on a real X screen, driven through the X server.
 #include "Backdrop.h"
+#include "OpenDisc.h"
 #include "QuietOpener.h"
 #include "RollOnScreen.h"
 #include "XClient.h"

@@ -1,6 +1,8 @@
 // Prints the points a script clicks in the main window, in window
 // coordinates, from the program's own layout: one "x y" line per name.
 //   tumblebox-points roll die clear disc
+#include "OpenDisc.h"
+
 #include "layout/WindowLayout.h"
 
 #include <cstdio>

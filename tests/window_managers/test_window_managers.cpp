@@ -2,6 +2,7 @@
 // mutter and KWin, a row each, on the test's own X screen and through the X
 // server: what a person sees and does there with the mouse and the keys.
 #include "Backdrop.h"
+#include "OpenDisc.h"
 #include "ProgramRun.h"
 #include "WindowManager.h"
 #include "XClient.h"

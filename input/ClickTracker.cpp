@@ -1,6 +1,4 @@
-#include "base/ClickTracker.h"
-
-#include "base/KeyStroke.h"
+#include "input/ClickTracker.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,5 +36,5 @@ bool ClickTracker::clicksByKey(QKeyEvent &event)
         event.ignore();
         return false;
     }
-    return !KeyStroke::isRepeat(event);
+    return !event.isAutoRepeat();
 }

@@ -1,4 +1,4 @@
-#include "base/XServerState.h"
+#include "input/XServerState.h"
 
 #include "base/WindowSystem.h"
 

@@ -20,7 +20,8 @@ public:
     // modifier but the keypad's. Its repeats are no new clicks.
     static bool isClickKey(const QKeyEvent &event);
     // A focused element's key press: a click key is taken, and true when it
-    // is a new stroke; any other key is ignored, so the window has it.
+    // is a new stroke; any other key is ignored, so the window has it. Qt's
+    // own flag tells a repeat: those it leaves unflagged, KeyRepeats eats.
     static bool clicksByKey(QKeyEvent &event);
 
 private:

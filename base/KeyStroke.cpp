@@ -1,8 +1,0 @@
-#include "base/KeyStroke.h"
-
-#include <QKeyEvent>
-
-bool KeyStroke::isRepeat(const QKeyEvent &event)
-{
-    return event.isAutoRepeat();
-}
