@@ -12,6 +12,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +89,14 @@ private:
         m_display.key(tapped);
         for (auto key = held.rbegin(); key != held.rend(); ++key)
             m_display.keyUp(*key);
+    }
+
+    // The X server's keymap, as a desktop's keyboard settings switch it.
+    static bool setLayout(const QStringList &arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
+        return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
     // Press on the window at a point of it, move the pointer by travel, let go.
@@ -282,15 +292,22 @@ private slots:
     }
 
     // The menu by the right button at the pointer, and by Shift+F10 with the keys.
+    // The menu's keys are found by what they stand for, on other layouts too.
     void menuOpens_data()
     {
         QTest::addColumn<bool>("byKey");
-        QTest::newRow("right-click on the disc") << false;
-        QTest::newRow("Shift+F10") << true;
+        QTest::addColumn<QStringList>("layout");
+        QTest::newRow("right-click on the disc") << false << QStringList{"us"};
+        QTest::newRow("Shift+F10") << true << QStringList{"us"};
+        QTest::newRow("Shift+F10, French") << true << QStringList{"fr"};
+        QTest::newRow("Shift+F10, Russian with US beside it") << true << QStringList{"ru,us"};
     }
     void menuOpens()
     {
         QFETCH(bool, byKey);
+        QFETCH(QStringList, layout);
+        QVERIFY2(setLayout({"-layout", layout.join(QLatin1Char(','))}), "setxkbmap sets the layout");
+        const auto usAgain = qScopeGuard([] { setLayout({"-layout", "us"}); });
         launch(1);
         if (byKey) {
             QVERIFY2(activate(), "the window has the keyboard focus");
