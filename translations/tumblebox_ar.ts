@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>تقفل المفاتيح من %1 إلى %2 حجر النرد في الموضع المقابل أو تفك قفله،</translation>
+        <translation>المفاتيح من %1 إلى %2 تقفل حجر النرد في الموضع المقابل أو تفك قفله،</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>%1 unlocks all.</source>
-        <translation>ويفك %1 قفل الجميع.</translation>
+        <translation>و%1 يفك قفلها جميعًا.</translation>
     </message>
     <message>
         <source>Space, Return or %1 unlocks all dice.</source>
@@ -158,19 +158,19 @@
     </message>
     <message>
         <source>The %1 key or %2 opens the menu,</source>
-        <translation>يفتح مفتاح %1 أو %2 القائمة،</translation>
+        <translation>مفتاح %1 أو %2 يفتح القائمة،</translation>
     </message>
     <message>
         <source>%1 opens Help,</source>
-        <translation>ويفتح %1 المساعدة،</translation>
+        <translation>و%1 يفتح المساعدة،</translation>
     </message>
     <message>
         <source>%1 closes them.</source>
-        <translation>ويغلقهما %1.</translation>
+        <translation>و%1 يغلقهما.</translation>
     </message>
     <message>
         <source>%1 quits.</source>
-        <translation>يُنهي %1 البرنامج.</translation>
+        <translation>%1 يُنهي البرنامج.</translation>
     </message>
     <message>
         <source>Escape</source>

@@ -112,7 +112,7 @@
     <name>KeyHelp</name>
     <message>
         <source>Space or Return opens it.</source>
-        <translation>Mezerník nebo Enter ji otevře.</translation>
+        <translation>Mezerník nebo Enter otevře stránku.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tumblebox home page</source>
-        <translation>Webové stránky Tumblebox</translation>
+        <translation>Webové stránky programu Tumblebox</translation>
     </message>
     <message>
         <source>Help</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>Kliknutím na ROLL hodíte kostkami.<byte value="xd"/>Podržením ROLL se kostky kutálejí déle.<byte value="xd"/>Kliknutím na kostku ji zamknete.<byte value="xd"/>Dalším kliknutím na kostku ji odemknete.<byte value="xd"/>Kliknutím na CLEAR odemknete všechny kostky.<byte value="xd"/>To je vše. Bavte se!</translation>
+        <translation>Kliknutím na ROLL hodíte kostkami.<byte value="xd"/>Když podržíte ROLL, kostky se kutálejí déle.<byte value="xd"/>Kliknutím na kostku ji zamknete.<byte value="xd"/>Dalším kliknutím na kostku ji odemknete.<byte value="xd"/>Kliknutím na CLEAR odemknete všechny kostky.<byte value="xd"/>To je vše. Bavte se!</translation>
     </message>
 </context>
 </TS>

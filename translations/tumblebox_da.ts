@@ -112,7 +112,7 @@
     <name>KeyHelp</name>
     <message>
         <source>Space or Return opens it.</source>
-        <translation>Mellemrum eller Retur åbner den.</translation>
+        <translation>Mellemrum eller Retur åbner siden.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>Klik på ROLL for at kaste terningerne.<byte value="xd"/>Hold ROLL nede for at kaste længere.<byte value="xd"/>Klik på en terning for at låse den.<byte value="xd"/>Klik på terningen igen for at låse den op.<byte value="xd"/>Klik på CLEAR for at låse alle terninger op.<byte value="xd"/>Det var det. God fornøjelse!</translation>
+        <translation>Klik på ROLL for at kaste terningerne.<byte value="xd"/>Hold ROLL nede, så ruller terningerne længere.<byte value="xd"/>Klik på en terning for at låse den.<byte value="xd"/>Klik på terningen igen for at låse den op.<byte value="xd"/>Klik på CLEAR for at låse alle terninger op.<byte value="xd"/>Det var det. God fornøjelse!</translation>
     </message>
 </context>
 </TS>

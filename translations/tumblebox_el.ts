@@ -112,7 +112,7 @@
     <name>KeyHelp</name>
     <message>
         <source>Space or Return opens it.</source>
-        <translation>Το Διάστημα ή το Enter την ανοίγει.</translation>
+        <translation>Το Διάστημα ή το Enter ανοίγει τη σελίδα.</translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@
     <name>KeyHelp</name>
     <message>
         <source>Space or Return opens it.</source>
-        <translation>Välilyönti tai Enter avaa sen.</translation>
+        <translation>Välilyönti tai Enter avaa sivun.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>Heitä nopat napsauttamalla ROLL.<byte value="xd"/>Pidä ROLL painettuna, niin nopat pyörivät pidempään.<byte value="xd"/>Lukitse noppa napsauttamalla sitä.<byte value="xd"/>Avaa nopan lukitus napsauttamalla sitä uudelleen.<byte value="xd"/>Avaa kaikkien noppien lukitus napsauttamalla CLEAR.<byte value="xd"/>Siinä kaikki. Hauskoja hetkiä!</translation>
+        <translation>Heitä nopat napsauttamalla ROLL-painiketta.<byte value="xd"/>Pidä ROLL-painike painettuna, niin nopat pyörivät pidempään.<byte value="xd"/>Lukitse noppa napsauttamalla sitä.<byte value="xd"/>Avaa nopan lukitus napsauttamalla sitä uudelleen.<byte value="xd"/>Avaa kaikkien noppien lukitus napsauttamalla CLEAR-painiketta.<byte value="xd"/>Siinä kaikki. Hauskoja hetkiä!</translation>
     </message>
 </context>
 </TS>

@@ -130,7 +130,7 @@
     <name>WindowKeys</name>
     <message>
         <source>%1 and %2 move between the dice and the buttons.</source>
-        <translation>%1 ו־%2 עוברים בין הקוביות לכפתורים.</translation>
+        <translation>%1 ו־%2 מעבירים את המיקוד בין הקוביות לכפתורים.</translation>
     </message>
     <message>
         <source>Hold %1 to roll.</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>%1 quits.</source>
-        <translation>%1 יוצא מהתוכנית.</translation>
+        <translation>%1 סוגר את התוכנית.</translation>
     </message>
     <message>
         <source>Escape</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>לחיצה על ROLL מטילה את הקוביות.<byte value="xd"/>החזקת ROLL מגלגלת את הקוביות זמן רב יותר.<byte value="xd"/>לחיצה על קובייה נועלת אותה.<byte value="xd"/>לחיצה נוספת על הקובייה משחררת אותה.<byte value="xd"/>לחיצה על CLEAR משחררת את כל הקוביות.<byte value="xd"/>זה הכול. שיהיה בכיף!</translation>
+        <translation>לחיצה על ROLL מטילה את הקוביות.<byte value="xd"/>החזקת ROLL מגלגלת את הקוביות זמן רב יותר.<byte value="xd"/>לחיצה על קובייה נועלת אותה.<byte value="xd"/>לחיצה נוספת על הקובייה משחררת אותה.<byte value="xd"/>לחיצה על CLEAR משחררת את כל הקוביות.<byte value="xd"/>זה הכול. תיהנו!</translation>
     </message>
 </context>
 </TS>

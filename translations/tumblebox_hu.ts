@@ -112,7 +112,7 @@
     <name>KeyHelp</name>
     <message>
         <source>Space or Return opens it.</source>
-        <translation>A Szóköz vagy az Enter megnyitja.</translation>
+        <translation>A Szóköz vagy az Enter megnyitja az oldalt.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>%1 quits.</source>
-        <translation>A(z) %1 kilép a programból.</translation>
+        <translation>A(z) %1 bezárja a programot.</translation>
     </message>
     <message>
         <source>Escape</source>

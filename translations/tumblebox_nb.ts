@@ -112,7 +112,7 @@
     <name>KeyHelp</name>
     <message>
         <source>Space or Return opens it.</source>
-        <translation>Mellomrom eller Enter åpner den.</translation>
+        <translation>Mellomrom eller Enter åpner siden.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>Klikk på ROLL for å kaste terningene.<byte value="xd"/>Hold inne ROLL for å kaste lenger.<byte value="xd"/>Klikk på en terning for å låse den.<byte value="xd"/>Klikk på terningen igjen for å låse den opp.<byte value="xd"/>Klikk på CLEAR for å låse opp alle terningene.<byte value="xd"/>Det var alt. Ha det gøy!</translation>
+        <translation>Klikk på ROLL for å kaste terningene.<byte value="xd"/>Hold inne ROLL, så ruller terningene lenger.<byte value="xd"/>Klikk på en terning for å låse den.<byte value="xd"/>Klikk på terningen igjen for å låse den opp.<byte value="xd"/>Klikk på CLEAR for å låse opp alle terningene.<byte value="xd"/>Det var alt. Ha det gøy!</translation>
     </message>
 </context>
 </TS>

@@ -130,7 +130,7 @@
     <name>WindowKeys</name>
     <message>
         <source>%1 and %2 move between the dice and the buttons.</source>
-        <translation>%1 e %2 passam o foco entre os dados e os botões.</translation>
+        <translation>%1 e %2 movem o foco entre os dados e os botões.</translation>
     </message>
     <message>
         <source>Hold %1 to roll.</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
-        <translation>Mantenha premido Espaço, ou %1 em qualquer ponto da janela, para lançar os dados não bloqueados.</translation>
+        <translation>Mantenha premida a tecla Espaço, ou %1 em qualquer ponto da janela, para lançar os dados não bloqueados.</translation>
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>%1 quits.</source>
-        <translation>%1 sai do programa.</translation>
+        <translation>%1 termina o programa.</translation>
     </message>
     <message>
         <source>Escape</source>

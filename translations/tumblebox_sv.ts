@@ -112,7 +112,7 @@
     <name>KeyHelp</name>
     <message>
         <source>Space or Return opens it.</source>
-        <translation>Blanksteg eller Retur öppnar den.</translation>
+        <translation>Blanksteg eller Retur öppnar sidan.</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>Klicka på ROLL för att kasta tärningarna.<byte value="xd"/>Håll ned ROLL för att kasta längre.<byte value="xd"/>Klicka på en tärning för att låsa den.<byte value="xd"/>Klicka på tärningen igen för att låsa upp den.<byte value="xd"/>Klicka på CLEAR för att låsa upp alla tärningar.<byte value="xd"/>Så enkelt är det. Ha det så kul!</translation>
+        <translation>Klicka på ROLL för att kasta tärningarna.<byte value="xd"/>Håll ned ROLL för att tärningarna ska rulla längre.<byte value="xd"/>Klicka på en tärning för att låsa den.<byte value="xd"/>Klicka på tärningen igen för att låsa upp den.<byte value="xd"/>Klicka på CLEAR för att låsa upp alla tärningar.<byte value="xd"/>Så enkelt är det. Ha det så kul!</translation>
     </message>
 </context>
 </TS>

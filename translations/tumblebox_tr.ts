@@ -87,7 +87,7 @@
     <name>Form1Definition</name>
     <message>
         <source>Roll</source>
-        <translation>At</translation>
+        <translation>Zar at</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>%1 quits.</source>
-        <translation>%1 programdan çıkar.</translation>
+        <translation>%1 programı kapatır.</translation>
     </message>
     <message>
         <source>Escape</source>
