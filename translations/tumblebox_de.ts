@@ -138,11 +138,11 @@
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
-        <translation>Leertaste oder überall im Fenster %1 gedrückt halten, um mit den nicht gesperrten Würfeln zu würfeln.</translation>
+        <translation>Leertaste oder überall im Fenster %1 gedrückt halten, um die nicht gesperrten Würfel zu werfen.</translation>
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1 bis %2 sperren oder entsperren den Würfel an dieser Stelle,</translation>
+        <translation>%1 bis %2 sperren oder entsperren den Würfel an der jeweiligen Stelle,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Tumblebox home page</source>
-        <translation>Tumblebox-Startseite</translation>
+        <translation>Tumblebox-Website</translation>
     </message>
     <message>
         <source>Help</source>

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Hold %1 to roll.</source>
-        <translation>Mantenga pulsada la tecla %1 para lanzar.</translation>
+        <translation>Mantenga pulsada la tecla %1 para lanzar los dados.</translation>
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1 a %2 bloquean o desbloquean el dado de esa posición,</translation>
+        <translation>Las teclas del %1 al %2 bloquean o desbloquean el dado de la posición correspondiente,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>Pulse ROLL para lanzar los dados.<byte value="xd"/>Mantenga pulsado ROLL para lanzarlos durante más tiempo.<byte value="xd"/>Pulse en un dado para bloquearlo.<byte value="xd"/>Pulse de nuevo en el dado para desbloquearlo.<byte value="xd"/>Pulse CLEAR para desbloquear todos los dados.<byte value="xd"/>Eso es todo. ¡Que lo disfrute!</translation>
+        <translation>Pulse ROLL para lanzar los dados.<byte value="xd"/>Mantenga pulsado ROLL para que rueden más tiempo.<byte value="xd"/>Pulse en un dado para bloquearlo.<byte value="xd"/>Pulse de nuevo en el dado para desbloquearlo.<byte value="xd"/>Pulse CLEAR para desbloquear todos los dados.<byte value="xd"/>Eso es todo. ¡Que lo disfrute!</translation>
     </message>
 </context>
 </TS>

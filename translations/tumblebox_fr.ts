@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1 à %2 verrouillent ou déverrouillent le dé à cette place,</translation>
+        <translation>Les touches %1 à %2 verrouillent ou déverrouillent le dé correspondant,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>%1 unlocks all.</source>
-        <translation>%1 déverrouille tout.</translation>
+        <translation>%1 les déverrouille tous.</translation>
     </message>
     <message>
         <source>Space, Return or %1 unlocks all dice.</source>

@@ -130,11 +130,11 @@
     <name>WindowKeys</name>
     <message>
         <source>%1 and %2 move between the dice and the buttons.</source>
-        <translation>%1 e %2 spostano tra i dadi e i pulsanti.</translation>
+        <translation>%1 e %2 spostano il focus tra i dadi e i pulsanti.</translation>
     </message>
     <message>
         <source>Hold %1 to roll.</source>
-        <translation>Tenere premuto %1 per lanciare.</translation>
+        <translation>Tenere premuto %1 per lanciare i dadi.</translation>
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>Da %1 a %2 bloccano o sbloccano il dado in quella posizione,</translation>
+        <translation>I tasti da %1 a %2 bloccano o sbloccano il dado nella posizione corrispondente,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>%1 opens Help,</source>
-        <translation>%1 apre la guida,</translation>
+        <translation>%1 apre l’aiuto,</translation>
     </message>
     <message>
         <source>%1 closes them.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Guida</translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>rolling</source>
-        <translation>回転中</translation>
+        <translation>転がり中</translation>
     </message>
     <message>
         <source>, locked</source>
@@ -67,12 +67,12 @@
     <message>
         <source>Dice: %1. Total %2</source>
         <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
-        <translation>出目：%1。合計：%2</translation>
+        <translation>サイコロ：%1。合計：%2</translation>
     </message>
     <message>
         <source>Dice: %1. Locked: %2. Total %3</source>
         <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
-        <translation>出目：%1。ロック中：%2。合計：%3</translation>
+        <translation>サイコロ：%1。ロック中：%2。合計：%3</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
-        <translation>スペースキー、Enter キー、または %1 でロックまたはロック解除します。</translation>
+        <translation>スペースキー、Enter キー、または %1 キーでロックまたはロック解除します。</translation>
     </message>
     <message>
         <source>%1 unlocks all.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Space, Return or %1 unlocks all dice.</source>
-        <translation>スペースキー、Enter キー、または %1 ですべてのサイコロのロックを解除します。</translation>
+        <translation>スペースキー、Enter キー、または %1 キーですべてのサイコロのロックを解除します。</translation>
     </message>
     <message>
         <source>The %1 key or %2 opens the menu,</source>

@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1~%2 키로 해당 위치의 주사위를 잠그거나 잠금 해제하고,</translation>
+        <translation>%1부터 %2까지의 키로 해당 위치의 주사위를 잠그거나 잠금 해제하고,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>ROLL을 클릭하면 주사위를 굴립니다.<byte value="xd"/>ROLL을 누르고 있으면 더 오래 굴립니다.<byte value="xd"/>주사위를 클릭하면 잠급니다.<byte value="xd"/>주사위를 다시 클릭하면 잠금을 해제합니다.<byte value="xd"/>CLEAR를 클릭하면 모든 주사위의 잠금을 해제합니다.<byte value="xd"/>이게 전부입니다. 즐거운 시간 되세요!</translation>
+        <translation>ROLL을 클릭하면 주사위를 굴립니다.<byte value="xd"/>ROLL을 누르고 있으면 더 오래 굴립니다.<byte value="xd"/>주사위를 클릭하면 잠급니다.<byte value="xd"/>주사위를 다시 클릭하면 잠금을 해제합니다.<byte value="xd"/>CLEAR를 클릭하면 모든 주사위의 잠금을 해제합니다.<byte value="xd"/>이상입니다. 즐거운 시간 보내세요!</translation>
     </message>
 </context>
 </TS>

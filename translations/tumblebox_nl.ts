@@ -5,7 +5,7 @@
     <name>AccessibleDie</name>
     <message>
         <source>one</source>
-        <translation>een</translation>
+        <translation>één</translation>
     </message>
     <message>
         <source>two</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1 tot %2 vergrendelen of ontgrendelen de dobbelsteen op die plaats,</translation>
+        <translation>%1 tot en met %2 vergrendelen of ontgrendelen de dobbelsteen op de bijbehorende plaats,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>%1 unlocks all.</source>
-        <translation>%1 ontgrendelt alles.</translation>
+        <translation>%1 ontgrendelt ze allemaal.</translation>
     </message>
     <message>
         <source>Space, Return or %1 unlocks all dice.</source>

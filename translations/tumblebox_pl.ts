@@ -130,11 +130,11 @@
     <name>WindowKeys</name>
     <message>
         <source>%1 and %2 move between the dice and the buttons.</source>
-        <translation>%1 i %2 przechodzą między kostkami i przyciskami.</translation>
+        <translation>%1 i %2 przenoszą fokus między kostkami a przyciskami.</translation>
     </message>
     <message>
         <source>Hold %1 to roll.</source>
-        <translation>Przytrzymaj %1, aby rzucić.</translation>
+        <translation>Przytrzymaj %1, aby rzucić kostkami.</translation>
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1–%2 blokują lub odblokowują kostkę na danym miejscu,</translation>
+        <translation>Klawisze od %1 do %2 blokują lub odblokowują kostkę na odpowiedniej pozycji,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>Visit us Online!</source>
-        <translation>Odwiedź nas w sieci!</translation>
+        <translation>Odwiedź nas w&#xa0;sieci!</translation>
     </message>
     <message>
         <source>Tumblebox home page</source>
-        <translation>Strona domowa Tumblebox</translation>
+        <translation>Strona domowa programu Tumblebox</translation>
     </message>
     <message>
         <source>Help</source>

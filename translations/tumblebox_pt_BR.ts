@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Hold %1 to roll.</source>
-        <translation>Segure %1 para rolar.</translation>
+        <translation>Segure %1 para rolar os dados.</translation>
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1 a %2 bloqueiam ou desbloqueiam o dado naquela posição,</translation>
+        <translation>As teclas %1 a %2 bloqueiam ou desbloqueiam o dado na posição correspondente,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>

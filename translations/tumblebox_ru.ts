@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Сбросить</translation>
+        <translation>Разблокировать все</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Hold %1 to roll.</source>
-        <translation>Удерживайте %1, чтобы бросить.</translation>
+        <translation>Удерживайте %1, чтобы бросить кубики.</translation>
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1–%2 блокируют или разблокируют кубик на этом месте,</translation>
+        <translation>Клавиши от %1 до %2 блокируют или разблокируют кубик на соответствующем месте,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Скинути</translation>
+        <translation>Розблокувати всі</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Hold %1 to roll.</source>
-        <translation>Утримуйте %1, щоб кинути.</translation>
+        <translation>Утримуйте %1, щоб кинути кубики.</translation>
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>
-        <translation>%1–%2 блокують або розблоковують кубик на цьому місці,</translation>
+        <translation>Клавіші від %1 до %2 блокують або розблоковують кубик на відповідному місці,</translation>
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>

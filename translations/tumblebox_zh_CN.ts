@@ -49,7 +49,7 @@
     <name>AccessibleElements</name>
     <message>
         <source>, </source>
-        <translation>，</translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>Die %1</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Space, Return or %1 locks it or unlocks it.</source>
-        <translation>空格键、回车键或 %1 锁定或解锁它。</translation>
+        <translation>空格键、回车键或 %1 锁定或解锁该骰子。</translation>
     </message>
     <message>
         <source>%1 unlocks all.</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>The %1 key or %2 opens the menu,</source>
-        <translation>%1 键或 %2 打开菜单，</translation>
+        <translation>%1键或 %2 打开菜单，</translation>
     </message>
     <message>
         <source>%1 opens Help,</source>
