@@ -408,6 +408,8 @@ private slots:
             << QStringList{"down left +", "key R +", "up left +", "unkey R -"};
         QTest::newRow("Space on ROLL and R, Space up, R up")
             << QStringList{"focus roll -", "key Space +", "key R +", "unkey Space +", "unkey R -"};
+        QTest::newRow("Space on ROLL and R, Tab to the logo, R up")
+            << QStringList{"focus roll -", "key Space +", "key R +", "tab logo +", "unkey R -"};
         QTest::newRow("the Back button neither begins nor keeps it")
             << QStringList{"down back -", "down left +", "up left -", "up back -"};
     }
@@ -425,6 +427,8 @@ private slots:
             const QStringList word = steps[i].split(u' ');
             if (word[0] == "focus") {
                 tabs(6);
+            } else if (word[0] == "tab") {
+                tabs(1);
             } else if (word[0] == "down") {
                 QTest::mousePress(roll(), buttons[word[1]], {}, QPoint(40, 15));
             } else if (word[0] == "up") {
