@@ -361,6 +361,33 @@ private slots:
         QVERIFY2(!lockedOnScreen(0), "die 1, which Tab reached, stays unlocked");
     }
 
+    // What is no click on an element leaves the focus where Tab put it: Space
+    // then locks die 1.
+    void focusStaysWithoutAClick_data()
+    {
+        QTest::addColumn<QPoint>("pressAt");
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::newRow("a click on the title banner") << BannerRect.center() << BannerRect.center();
+        QTest::newRow("a press on CLEAR, dragged off it") << ClearRect.center() << OpenDisc;
+    }
+    void focusStaysWithoutAClick()
+    {
+        QFETCH(QPoint, pressAt);
+        QFETCH(QPoint, releaseAt);
+        press(QStringLiteral("Tab")); // die 1
+        QVERIFY(handled());
+        m_display.moveTo(m_window.topLeft() + pressAt);
+        m_display.press(1);
+        QVERIFY(handled());
+        m_display.moveTo(m_window.topLeft() + releaseAt);
+        m_display.release(1);
+        m_display.moveTo({5, 5});
+        QVERIFY(handled());
+        press(QStringLiteral("space"));
+        QVERIFY(handled());
+        QVERIFY2(QTest::qWaitFor([&] { return lockedOnScreen(0); }, 3000), "Space locks die 1, which Tab reached");
+    }
+
     // Return or Enter, a click by key, during a Space hold is a short hold of
     // its own: ROLL stays white until Space comes up, as under a mouse click.
     void clickKeyLeavesASpaceHoldAlone_data()
@@ -401,6 +428,12 @@ private slots:
         noRing("a click on die 2");
         clickOn(dieRect(4).center());
         noRing("a click on die 5");
+        // As X sends a double-click: press, release, press, release.
+        m_display.moveTo(m_window.topLeft() + dieRect(2).center());
+        m_display.click(1);
+        m_display.click(1);
+        m_display.moveTo({5, 5});
+        noRing("a double-click on die 3");
         m_display.moveTo(m_window.topLeft() + RollRect.center());
         m_display.press(1);
         QTest::qWait(300);
