@@ -490,6 +490,22 @@ private slots:
         QCOMPARE(m_form->focusWidget(), focusBefore);
     }
 
+    // Help chosen from the menu opened by key: the box has the keyboard, and
+    // no focus is given back, nor told, behind it.
+    void helpFromTheKeyMenuGivesNoFocusBack()
+    {
+        tabs(2);
+        tap(Qt::Key_Menu);
+        QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        QSignalSpy dismissed(static_cast<PopupMenu *>(m_form->PopupMenu1), &PopupMenu::dismissedByKey);
+        bool shown = false;
+        whileModal([&shown](QWidget *box) { shown = qobject_cast<HelpBox *>(box) != nullptr; });
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Return);
+        QTRY_VERIFY(shown);
+        QCoreApplication::processEvents();
+        QCOMPARE(dismissed.size(), 0);
+    }
+
     // A right click opens the menu as it always did: nothing highlighted, and
     // closed, it tells of no focus given back.
     void menuByMouseHighlightsNothing()
