@@ -9,6 +9,7 @@
 #include "skin/ImageForm.h"
 #include "ui/TForm1.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 #include <QTransform>
@@ -181,6 +182,51 @@ private slots:
                 pink += pinkish(qUnpremultiply(image.pixel(x, y)));
         }
         QCOMPARE(pink, 0);
+    }
+
+    // The ring Tab draws reaches as far past its element on every side (to a
+    // device pixel's rounding at each edge), its glow whole at any ratio.
+    // ROLL's outline is not symmetric, and the logo's ring lies within it.
+    void ringSurroundsItsElementEvenly_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("die 1") << 1 << "RxDice1";
+        QTest::newRow("CLEAR") << 8 << "fcShapeBtn2";
+    }
+    void ringSurroundsItsElementEvenly()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, element);
+        VirtualTimeGuard time;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QImage before = grab(form);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+        QWidget *ringed = form.findChild<QWidget *>(element);
+        QCOMPARE(QApplication::focusWidget(), ringed);
+        QImage after;
+        QTRY_VERIFY((after = grab(form)) != before);
+        QRect changed;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect inside = toDevice(QRect(ringed->mapTo(&form, QPoint()), ringed->size()));
+        const int left = inside.left() - changed.left(), right = changed.right() - inside.right();
+        const int top = inside.top() - changed.top(), bottom = changed.bottom() - inside.bottom();
+        QVERIFY2(left > 0 && top > 0, "the ring lies outside its element");
+        QVERIFY2(std::abs(left - right) <= 2 && std::abs(top - bottom) <= 2,
+                 qPrintable(QString("the ring reaches %1, %2, %3 and %4 device pixels past the left, right, top and "
+                                    "bottom edges")
+                                .arg(left)
+                                .arg(right)
+                                .arg(top)
+                                .arg(bottom)));
     }
 
     void picturesComeFromTheDoubleSizeArt_data()
