@@ -6,13 +6,16 @@
 #include "assets/SkinPicture.h"
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
+#include "skin/FocusRing.h"
 #include "skin/ImageForm.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTransform>
+#include <QWindow>
 #include <QtMath>
 
 namespace {
@@ -227,6 +230,56 @@ private slots:
                                 .arg(right)
                                 .arg(top)
                                 .arg(bottom)));
+    }
+
+    // After a move to a screen of another scale the ring is drawn anew for
+    // it, not enlarged from the last screen's: from one device pixel per
+    // pixel to three, its edges still shade within each window pixel.
+    void ringIsDrawnForTheScreenItIsOn()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+            QSKIP("needs two screens of different scales, as test_hidpi_look_two_screens has");
+        VirtualTimeGuard time;
+        TForm1 form;
+        form.move(screens[0]->geometry().topLeft() + QPoint(20, 20));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+        QWidget *die = form.findChild<QWidget *>(QStringLiteral("RxDice1"));
+        QCOMPARE(QApplication::focusWidget(), die);
+        QTRY_VERIFY(FocusRing::shows(die));
+        QCOMPARE(grab(form).devicePixelRatio(), screens[0]->devicePixelRatio());
+
+        form.move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+        if (form.screen() != screens[1])
+            form.windowHandle()->setScreen(screens[1]);
+        QTRY_COMPARE(form.devicePixelRatioF(), screens[1]->devicePixelRatio());
+        const QImage ringed = grab(form);
+        form.setFocus(Qt::OtherFocusReason);
+        const QImage plain = grab(form);
+        const int scale = qRound(screens[1]->devicePixelRatio());
+        QCOMPARE(ringed.devicePixelRatio(), scale);
+        // Each window pixel the ring changed: a block of one colour where enlarged.
+        int changed = 0, shaded = 0;
+        for (int y = 0; y + scale <= ringed.height(); y += scale) {
+            for (int x = 0; x + scale <= ringed.width(); x += scale) {
+                bool differs = false, uneven = false;
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx) {
+                        differs = differs || ringed.pixel(x + dx, y + dy) != plain.pixel(x + dx, y + dy);
+                        uneven = uneven || ringed.pixel(x + dx, y + dy) != ringed.pixel(x, y);
+                    }
+                }
+                changed += differs;
+                shaded += differs && uneven;
+            }
+        }
+        QVERIFY2(changed > 0, "the ring shows");
+        QVERIFY2(shaded * 4 > changed,
+                 qPrintable(QString("%1 of the %2 window pixels the ring covers are one colour throughout")
+                                .arg(changed - shaded)
+                                .arg(changed)));
     }
 
     void picturesComeFromTheDoubleSizeArt_data()
