@@ -255,10 +255,18 @@ private slots:
         if (form.screen() != screens[1])
             form.windowHandle()->setScreen(screens[1]);
         QTRY_COMPARE(form.devicePixelRatioF(), screens[1]->devicePixelRatio());
-        const QImage ringed = grab(form);
+        const int scale = qRound(screens[1]->devicePixelRatio());
+        // Drawn anew once the window has taken in its new screen (Qt 6.8 does it in steps).
+        QImage ringed;
+        const auto settled = [&] {
+            const QImage again = grab(form);
+            const bool same = again == ringed && again.size() == form.size() * scale;
+            ringed = again;
+            return same;
+        };
+        QTRY_VERIFY(settled());
         form.setFocus(Qt::OtherFocusReason);
         const QImage plain = grab(form);
-        const int scale = qRound(screens[1]->devicePixelRatio());
         QCOMPARE(ringed.devicePixelRatio(), scale);
         // Each window pixel the ring changed: a block of one colour where enlarged.
         int changed = 0, shaded = 0;
