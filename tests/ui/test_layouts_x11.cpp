@@ -267,9 +267,13 @@ private slots:
                 // at the server (every 100 ms): ROLL is red once the program has
                 // handled it, or at most two turns of its loop later, once what
                 // it drew is out (on a busy machine, now and then, it is not by
-                // the first).
-                for (int turn = 0; turn < 3 && !m_roll->rollIsRed(); ++turn)
+                // the first). Qt draws on a 5 ms timer of its own, which the
+                // pings outrun: each turn gives it that, far within the 100 ms.
+                for (int turn = 0; turn < 3 && !m_roll->rollIsRed(); ++turn) {
+                    if (turn)
+                        QTest::qWait(15);
                     QVERIFY(handled());
+                }
                 if (!m_roll->rollIsRed()) {
                     QElapsedTimer since;
                     since.start();
