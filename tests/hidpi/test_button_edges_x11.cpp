@@ -10,21 +10,24 @@
 #include <QPainterPath>
 #include <QScopeGuard>
 #include <QTest>
+#include <QtMath>
 
 #include <memory>
 
 namespace {
 
-// How much of each device pixel the outline covers, from 0 to 255, for a
-// button of this size at scale device pixels per pixel.
-QImage coverage(QSize size, int scale)
+// How much of each device pixel the outline of a button at rect covers, from
+// 0 to 255, at scale device pixels per pixel, the image's top-left device
+// pixel starting at offset (within a pixel) before the button's.
+QImage coverage(QSize device, const QRectF &rect, qreal scale, QPointF offset)
 {
-    QImage covered(size * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage covered(device, QImage::Format_ARGB32_Premultiplied);
     covered.fill(Qt::transparent);
     QPainter painter(&covered);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(offset);
     painter.scale(scale, scale);
-    painter.fillPath(ShapedButton::outline(QRectF(QPointF(), QSizeF(size))), Qt::white);
+    painter.fillPath(ShapedButton::outline(rect), Qt::white);
     return covered;
 }
 
@@ -36,10 +39,10 @@ class TestButtonEdgesX11 : public QObject
 
 private:
     std::unique_ptr<XClient> m_shown; // the program, at m_scale
-    int m_scale = 0;
+    qreal m_scale = 0;
 
     // One at a time: the larger window would cover the smaller.
-    XClient *shownAt(int scale)
+    XClient *shownAt(qreal scale)
     {
         auto &client = m_shown;
         if (m_scale != scale) {
@@ -66,17 +69,18 @@ private slots:
 
     void edgesFollowTheOutline_data()
     {
-        QTest::addColumn<int>("scale");
+        QTest::addColumn<qreal>("scale");
         QTest::addColumn<QRect>("button");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("held");
-        for (int scale : {2, 3}) {
-            QTest::addRow("ROLL at %d", scale)
+        // At 1.25 and 1.5 the buttons start within a device pixel.
+        for (qreal scale : {1.25, 1.5, 2.0, 3.0}) {
+            QTest::addRow("ROLL at %g", scale)
                 << scale << WindowLayout::RollRect << QColor(WindowLayout::RollColor) << false;
-            QTest::addRow("CLEAR at %d", scale)
+            QTest::addRow("CLEAR at %g", scale)
                 << scale << WindowLayout::ClearRect << QColor(WindowLayout::ClearColor) << false;
             // Its colour changes while the window stays: the edges follow.
-            QTest::addRow("ROLL held at %d", scale)
+            QTest::addRow("ROLL held at %g", scale)
                 << scale << WindowLayout::RollRect << QColor(WindowLayout::RollHeldColor) << true;
         }
     }
@@ -85,13 +89,17 @@ private slots:
     // outline covers of it.
     void edgesFollowTheOutline()
     {
-        QFETCH(int, scale);
+        QFETCH(qreal, scale);
         QFETCH(QRect, button);
         QFETCH(QColor, colour);
         QFETCH(bool, held);
         XClient *client = shownAt(scale);
         QVERIFY2(client, "the window is mapped and painted");
-        const QRect device(client->geometry().topLeft() + button.topLeft() * scale, button.size() * scale);
+        const QPointF start = QPointF(button.topLeft()) * scale;
+        const QPoint first(qFloor(start.x()), qFloor(start.y()));
+        const QPointF offset = start - QPointF(first);
+        const QSize size(qCeil(offset.x() + button.width() * scale), qCeil(offset.y() + button.height() * scale));
+        const QRect device(client->geometry().topLeft() + first, size);
         QImage screen = XClient::grabScreen().convertToFormat(QImage::Format_RGB32);
         QVERIFY2(screen.rect().contains(device), "the button is on the screen");
         if (held) {
@@ -100,7 +108,7 @@ private slots:
             QVERIFY2(QTest::qWaitFor(
                          [&] {
                              screen = XClient::grabScreen().convertToFormat(QImage::Format_RGB32);
-                             return screen.pixelColor(device.topLeft() + QPoint(15, 15) * scale) == colour;
+                             return screen.pixelColor(device.topLeft() + (QPointF(15, 15) * scale).toPoint()) == colour;
                          },
                          5000),
                      "the button shows its held colour");
@@ -110,20 +118,24 @@ private slots:
                 XClient::xdotool({"mouseup", "1"});
         });
 
-        const QImage covered = coverage(button.size(), scale);
-        const QSize inner = button.size() - QSize(6, 6);
-        QImage core(covered.size(), QImage::Format_ARGB32_Premultiplied);
-        core.fill(Qt::transparent);
-        {
-            QPainter painter(&core);
-            painter.drawImage(QPoint(3, 3) * scale, coverage(inner, scale));
-        }
+        const QRectF whole(QPointF(), QSizeF(button.size()));
+        const QImage covered = coverage(size, whole, scale, offset);
+        const QImage core = coverage(size, whole.adjusted(3, 3, -3, -3), scale, offset);
         int checked = 0;
         QStringList wrong;
+        // Where the button's rectangle ends within a device pixel, Qt clips
+        // the widget at that pixel's edge: the row or column it cuts is the
+        // disc's. The outline's corners are judged wherever they lie.
+        const auto cut = [](int at, int last, qreal from, qreal to) {
+            return (at == 0 && from != qFloor(from)) || (at == last && to != qFloor(to));
+        };
+        const qreal right = offset.x() + button.width() * scale, bottom = offset.y() + button.height() * scale;
         for (int y = 0; y < covered.height(); ++y) {
             for (int x = 0; x < covered.width(); ++x) {
                 if (qAlpha(core.pixel(x, y)) == 255)
                     continue; // the caption's side of the edge
+                if (cut(x, size.width() - 1, offset.x(), right) || cut(y, size.height() - 1, offset.y(), bottom))
+                    continue;
                 ++checked;
                 const qreal share = qAlpha(covered.pixel(x, y)) / 255.0;
                 const QRgb shown = screen.pixel(device.topLeft() + QPoint(x, y));

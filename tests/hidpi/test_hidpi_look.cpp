@@ -6,12 +6,16 @@
 #include "assets/SkinPicture.h"
 #include "dice/Die.h"
 #include "layout/WindowLayout.h"
+#include "skin/FocusRing.h"
 #include "skin/ImageForm.h"
 #include "ui/TForm1.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTransform>
+#include <QWindow>
 #include <QtMath>
 
 namespace {
@@ -181,6 +185,109 @@ private slots:
                 pink += pinkish(qUnpremultiply(image.pixel(x, y)));
         }
         QCOMPARE(pink, 0);
+    }
+
+    // The ring Tab draws reaches as far past its element on every side (to a
+    // device pixel's rounding at each edge), its glow whole at any ratio.
+    // ROLL's outline is not symmetric, and the logo's ring lies within it.
+    void ringSurroundsItsElementEvenly_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("die 1") << 1 << "RxDice1";
+        QTest::newRow("CLEAR") << 8 << "fcShapeBtn2";
+    }
+    void ringSurroundsItsElementEvenly()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, element);
+        VirtualTimeGuard time;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QImage before = grab(form);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+        QWidget *ringed = form.findChild<QWidget *>(element);
+        QCOMPARE(QApplication::focusWidget(), ringed);
+        QImage after;
+        QTRY_VERIFY((after = grab(form)) != before);
+        QRect changed;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (after.pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect inside = toDevice(QRect(ringed->mapTo(&form, QPoint()), ringed->size()));
+        const int left = inside.left() - changed.left(), right = changed.right() - inside.right();
+        const int top = inside.top() - changed.top(), bottom = changed.bottom() - inside.bottom();
+        QVERIFY2(left > 0 && top > 0, "the ring lies outside its element");
+        QVERIFY2(std::abs(left - right) <= 2 && std::abs(top - bottom) <= 2,
+                 qPrintable(QString("the ring reaches %1, %2, %3 and %4 device pixels past the left, right, top and "
+                                    "bottom edges")
+                                .arg(left)
+                                .arg(right)
+                                .arg(top)
+                                .arg(bottom)));
+    }
+
+    // After a move to a screen of another scale the ring is drawn anew for
+    // it, not enlarged from the last screen's: from one device pixel per
+    // pixel to three, its edges still shade within each window pixel.
+    void ringIsDrawnForTheScreenItIsOn()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+            QSKIP("needs two screens of different scales, as test_hidpi_look_two_screens has");
+        VirtualTimeGuard time;
+        TForm1 form;
+        form.move(screens[0]->geometry().topLeft() + QPoint(20, 20));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+        QWidget *die = form.findChild<QWidget *>(QStringLiteral("RxDice1"));
+        QCOMPARE(QApplication::focusWidget(), die);
+        QTRY_VERIFY(FocusRing::shows(die));
+        QCOMPARE(grab(form).devicePixelRatio(), screens[0]->devicePixelRatio());
+
+        form.move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+        if (form.screen() != screens[1])
+            form.windowHandle()->setScreen(screens[1]);
+        QTRY_COMPARE(form.devicePixelRatioF(), screens[1]->devicePixelRatio());
+        const int scale = qRound(screens[1]->devicePixelRatio());
+        // Drawn anew once the window has taken in its new screen (Qt 6.8 does it in steps).
+        QImage ringed;
+        const auto settled = [&] {
+            const QImage again = grab(form);
+            const bool same = again == ringed && again.size() == form.size() * scale;
+            ringed = again;
+            return same;
+        };
+        QTRY_VERIFY(settled());
+        form.setFocus(Qt::OtherFocusReason);
+        const QImage plain = grab(form);
+        QCOMPARE(ringed.devicePixelRatio(), scale);
+        // Each window pixel the ring changed: a block of one colour where enlarged.
+        int changed = 0, shaded = 0;
+        for (int y = 0; y + scale <= ringed.height(); y += scale) {
+            for (int x = 0; x + scale <= ringed.width(); x += scale) {
+                bool differs = false, uneven = false;
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx) {
+                        differs = differs || ringed.pixel(x + dx, y + dy) != plain.pixel(x + dx, y + dy);
+                        uneven = uneven || ringed.pixel(x + dx, y + dy) != ringed.pixel(x, y);
+                    }
+                }
+                changed += differs;
+                shaded += differs && uneven;
+            }
+        }
+        QVERIFY2(changed > 0, "the ring shows");
+        QVERIFY2(shaded * 4 > changed,
+                 qPrintable(QString("%1 of the %2 window pixels the ring covers are one colour throughout")
+                                .arg(changed - shaded)
+                                .arg(changed)));
     }
 
     void picturesComeFromTheDoubleSizeArt_data()

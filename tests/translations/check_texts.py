@@ -5,7 +5,9 @@
 #   check_texts.py READ ENGLISH TS_FILE    every text differs from the English one and
 #                                          is made of that translation's own words, and
 #                                          the program tells it speaks that language
-# The locale told is judged apart from the texts.
+# The locale told is judged apart from the texts. With TEXTS_HELP_FIRST=1 the
+# help box's button must be Qt's translated word, not English's (as in Spanish).
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -63,10 +65,16 @@ QT_OWN = {"help box push button", "error box push button"}
 if len(read) != len(english):
     sys.exit(f"{len(read)} lines read, {len(english)} in English")
 faults = []
+help_first = os.environ.get("TEXTS_HELP_FIRST") == "1"
+if help_first and read and read[1:2] == ["filler description\t"]:
+    # The window tells its keys only until it first gives the keyboard away, as to the box.
+    read, english = read[:1] + read[2:], english[:1] + english[2:]
 for got, want in zip(read, english):
     what, _, text = got.partition("\t")
     if what != want.partition("\t")[0]:
         faults.append(f"read {what!r} where English has {want!r}")
+    elif what == "help box push button" and help_first and got == want:
+        faults.append(f"Qt's own word still English: {got!r}")
     elif what in QT_OWN or (text in STAYS and text == want.partition("\t")[2]):
         continue
     elif got == want:

@@ -5,6 +5,9 @@
 # menu's entries (heard as each one takes the focus) and the error box the
 # logo shows where the page cannot be written. One "what<TAB>text" a line.
 #   read_texts.py WINDOW_ID
+# With TEXTS_HELP_FIRST=1 the help box is opened by F1 before anything else is
+# read, and told where it always is.
+import os
 import subprocess
 import sys
 import time
@@ -133,6 +136,20 @@ def element(role, index=0):
     return [n for n in nodes(main_window()) if n.getRole() == role][index]
 
 
+help_first = os.environ.get("TEXTS_HELP_FIRST") == "1"
+if help_first:
+    # A key sent before the window has the keyboard is lost: sent again until the box shows.
+    for _ in range(20):
+        key("F1")
+        end = time.monotonic() + 1
+        while time.monotonic() < end and box() is None:
+            time.sleep(0.1)
+        if box() is not None:
+            break
+    tell_box("help box")
+    help_lines, lines = lines, []
+    close_box("the help box", "Escape")
+
 frame = until("the window on the accessibility bus",
               lambda: next((f for f in frames() if not is_box(f)), None))
 for n in nodes(frame):
@@ -150,9 +167,12 @@ press(element(pyatspi.ROLE_PUSH_BUTTON, 6), "Press")
 say("clear news", until("CLEAR's news", lambda: news() if news() != before else None))
 
 # The help box, by its key.
-key("F1")
-tell_box("help box")
-close_box("the help box", "Escape")
+if help_first:
+    lines += help_lines
+else:
+    key("F1")
+    tell_box("help box")
+    close_box("the help box", "Escape")
 
 # The menu's entries, heard as each takes the focus: Down moves to the next.
 heard = []

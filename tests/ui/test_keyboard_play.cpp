@@ -409,6 +409,8 @@ private slots:
             << QStringList{"down left +", "key R +", "up left +", "unkey R -"};
         QTest::newRow("Space on ROLL and R, Space up, R up")
             << QStringList{"focus roll -", "key Space +", "key R +", "unkey Space +", "unkey R -"};
+        QTest::newRow("Space on ROLL and R, Tab to the logo, R up")
+            << QStringList{"focus roll -", "key Space +", "key R +", "tab logo +", "unkey R -"};
         QTest::newRow("the Back button neither begins nor keeps it")
             << QStringList{"down back -", "down left +", "up left -", "up back -"};
     }
@@ -426,6 +428,8 @@ private slots:
             const QStringList word = steps[i].split(u' ');
             if (word[0] == "focus") {
                 tabs(6);
+            } else if (word[0] == "tab") {
+                tabs(1);
             } else if (word[0] == "down") {
                 QTest::mousePress(roll(), buttons[word[1]], {}, QPoint(40, 15));
             } else if (word[0] == "up") {
@@ -485,6 +489,22 @@ private slots:
         QTRY_COMPARE(dismissed.size(), 1);
         QCOMPARE(dismissed.first().first().value<QWidget *>(), focusBefore);
         QCOMPARE(m_form->focusWidget(), focusBefore);
+    }
+
+    // Help chosen from the menu opened by key: the box has the keyboard, and
+    // no focus is given back, nor told, behind it.
+    void helpFromTheKeyMenuGivesNoFocusBack()
+    {
+        tabs(2);
+        tap(Qt::Key_Menu);
+        QTRY_VERIFY(m_form->PopupMenu1->isVisible());
+        QSignalSpy dismissed(static_cast<PopupMenu *>(m_form->PopupMenu1), &PopupMenu::dismissedByKey);
+        bool shown = false;
+        whileModal([&shown](QWidget *box) { shown = qobject_cast<HelpBox *>(box) != nullptr; });
+        QTest::keyClick(m_form->PopupMenu1, Qt::Key_Return);
+        QTRY_VERIFY(shown);
+        QCoreApplication::processEvents();
+        QCOMPARE(dismissed.size(), 0);
     }
 
     // A right click opens the menu as it always did: nothing highlighted, and

@@ -184,7 +184,7 @@ private slots:
     }
     void cleanup()
     {
-        for (const char *key : {"space", "r", "Shift_L", "Menu", "F10", "Control_L"})
+        for (const char *key : {"space", "r", "Shift_L", "Menu", "F10", "Control_L", "Tab", "Down"})
             m_display.keyUp(key);
         m_display.release(1);
         m_roll.reset();
@@ -198,7 +198,8 @@ private slots:
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("ending");
         const QStringList toRoll(6, QStringLiteral("Tab")); // the five dice, then ROLL
-        for (const QString ending : {"release", "another window takes the focus", "Menu", "Shift_L+F10"}) {
+        for (const QString ending :
+             {"release", "another window takes the focus", "Menu", "Shift_L+Menu", "Shift_L+F10"}) {
             QTest::addRow("Space on ROLL focused by Tab, ended by %s", qPrintable(ending))
                 << toRoll << QStringLiteral("space") << ending;
             QTest::addRow("R with nothing focused, ended by %s", qPrintable(ending))
@@ -254,6 +255,55 @@ private slots:
         // The key's late release changes nothing.
         m_display.keyUp(qPrintable(holder));
         QVERIFY2(m_roll->isOver(&why), qPrintable("after the key's release: " + why));
+    }
+
+    // The server's repeats of a held key, which Qt flags, act as presses: a
+    // held Tab goes on past the dice, a held Down round the menu's entries.
+    void heldKeyRepeatsAct_data()
+    {
+        QTest::addColumn<QString>("opener"); // tapped before the hold
+        QTest::addColumn<QString>("held");
+        QTest::newRow("Tab held: the ring leaves the dice") << QString() << QStringLiteral("Tab");
+        QTest::newRow("Down held in the menu opened by key: back to the first entry")
+            << QStringLiteral("Menu") << QStringLiteral("Down");
+    }
+    void heldKeyRepeatsAct()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, held);
+        const QImage start = grabWindow();
+        QRect menu;
+        if (!opener.isEmpty()) {
+            press(opener);
+            QStringList menus;
+            QVERIFY2(QTest::qWaitFor([&] { return !(menus = othersShown()).isEmpty(); }, 5000), "the menu opens");
+            menu = XClient::geometryOf(menus.first());
+        }
+        QVERIFY(handled());
+        // With the first entry highlighted, as it opened.
+        const QImage opened = menu.isNull() ? QImage() : m_display.grab(menu);
+        m_display.keyDown(qPrintable(held));
+        bool moved = false;
+        if (menu.isNull()) {
+            moved = QTest::qWaitFor(
+                [&] {
+                    const QStringList ringed = ringedAreas(start);
+                    return ringed.contains(describe(RollRect)) || ringed.contains(describe(ClearRect))
+                           || ringed.contains(QStringLiteral("the logo"));
+                },
+                5000);
+        } else {
+            bool left = false;
+            moved = QTest::qWaitFor(
+                [&] {
+                    const bool first = m_display.grab(menu) == opened;
+                    left = left || !first;
+                    return left && first;
+                },
+                5000);
+        }
+        m_display.keyUp(qPrintable(held));
+        QVERIFY2(moved, qPrintable(held + " held moved only once"));
     }
 
     // As it was before keyboard play: the first frame, and the same once the
@@ -312,6 +362,33 @@ private slots:
         QVERIFY2(!lockedOnScreen(0), "die 1, which Tab reached, stays unlocked");
     }
 
+    // What is no click on an element leaves the focus where Tab put it: Space
+    // then locks die 1.
+    void focusStaysWithoutAClick_data()
+    {
+        QTest::addColumn<QPoint>("pressAt");
+        QTest::addColumn<QPoint>("releaseAt");
+        QTest::newRow("a click on the title banner") << BannerRect.center() << BannerRect.center();
+        QTest::newRow("a press on CLEAR, dragged off it") << ClearRect.center() << OpenDisc;
+    }
+    void focusStaysWithoutAClick()
+    {
+        QFETCH(QPoint, pressAt);
+        QFETCH(QPoint, releaseAt);
+        press(QStringLiteral("Tab")); // die 1
+        QVERIFY(handled());
+        m_display.moveTo(m_window.topLeft() + pressAt);
+        m_display.press(1);
+        QVERIFY(handled());
+        m_display.moveTo(m_window.topLeft() + releaseAt);
+        m_display.release(1);
+        m_display.moveTo({5, 5});
+        QVERIFY(handled());
+        press(QStringLiteral("space"));
+        QVERIFY(handled());
+        QVERIFY2(QTest::qWaitFor([&] { return lockedOnScreen(0); }, 3000), "Space locks die 1, which Tab reached");
+    }
+
     // Return or Enter, a click by key, during a Space hold is a short hold of
     // its own: ROLL stays white until Space comes up, as under a mouse click.
     void clickKeyLeavesASpaceHoldAlone_data()
@@ -352,6 +429,12 @@ private slots:
         noRing("a click on die 2");
         clickOn(dieRect(4).center());
         noRing("a click on die 5");
+        // As X sends a double-click: press, release, press, release.
+        m_display.moveTo(m_window.topLeft() + dieRect(2).center());
+        m_display.click(1);
+        m_display.click(1);
+        m_display.moveTo({5, 5});
+        noRing("a double-click on die 3");
         m_display.moveTo(m_window.topLeft() + RollRect.center());
         m_display.press(1);
         QTest::qWait(300);
@@ -373,10 +456,17 @@ private slots:
         noRing("a click on the disc");
     }
 
+    void ctrlQQuits_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Ctrl+Q") << QStringLiteral("Control_L+q");
+        QTest::newRow("Ctrl+Shift+Q") << QStringLiteral("Control_L+Shift_L+q");
+    }
     void ctrlQQuits()
     {
-        press(QStringLiteral("Control_L+q"));
-        QVERIFY2(m_x->process().waitForFinished(10000), "Ctrl+Q ends the program");
+        QFETCH(QString, keys);
+        press(keys);
+        QVERIFY2(m_x->process().waitForFinished(10000), qPrintable(keys + " ends the program"));
         QCOMPARE(m_x->process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_x->process().exitCode(), 0);
     }

@@ -51,6 +51,7 @@ const Layout Layouts[] = {
     {"Russian, then US", {"-layout", "ru,us"}},
     {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
     {"German", {"de"}},
+    {"Greek, then US", {"-layout", "gr,us"}},
 };
 
 QRect dieRect(int place)
@@ -213,7 +214,7 @@ private slots:
             QVERIFY2(dieRect(place).contains(changed),
                      qPrintable(QString("key %1 changes only the die at that place").arg(place + 1)));
         }
-        tap(c);
+        tap(c, how.contains("Shift") ? Code::ShiftL : 0);
         QVERIFY(handled());
         QVERIFY2(QTest::qWaitFor([&] { return grabWindow() == start; }, 3000), "C unlocks every die");
     }
@@ -230,12 +231,17 @@ private slots:
         const int r = int(Code::R);
         const int caps = int(Code::CapsLock);
         const int altGr = int(Code::AltGr);
+        const int shift = int(Code::ShiftL);
+        QTest::newRow("US: Shift+R held") << QStringList{"us"} << Code::R << QList<int>{shift, r, Held, -r, -shift};
         QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
             << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"} << Code::R
             << QList<int>{r, Held, caps, -caps, Held, -r};
         QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
             << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << Code::R
             << QList<int>{r, Held, caps, -caps, -r};
+        QTest::newRow("US, then Russian: CapsLock switches to Russian, then R held")
+            << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << Code::R
+            << QList<int>{caps, -caps, r, Held, -r};
         QTest::newRow("German: R down, AltGr down, R up, AltGr up")
             << QStringList{"de"} << Code::R << QList<int>{r, Held, altGr, -r, -altGr};
     }
@@ -261,9 +267,13 @@ private slots:
                 // at the server (every 100 ms): ROLL is red once the program has
                 // handled it, or at most two turns of its loop later, once what
                 // it drew is out (on a busy machine, now and then, it is not by
-                // the first).
-                for (int turn = 0; turn < 3 && !m_roll->rollIsRed(); ++turn)
+                // the first). Qt draws on a 5 ms timer of its own, which the
+                // pings outrun: each turn gives it that, far within the 100 ms.
+                for (int turn = 0; turn < 3 && !m_roll->rollIsRed(); ++turn) {
+                    if (turn)
+                        QTest::qWait(15);
                     QVERIFY(handled());
+                }
                 if (!m_roll->rollIsRed()) {
                     QElapsedTimer since;
                     since.start();
@@ -296,6 +306,24 @@ private slots:
         tap(Code::C);
         QVERIFY(handled());
         QVERIFY2(grabWindow() == locked, "nothing rolls and the die stays locked");
+    }
+
+    // xmodmap changes the keymap by the core protocol, which XKB tells as a
+    // map change rather than a new keyboard: the digit it puts on a key locks.
+    void keymapChangedWhileRunningIsRead()
+    {
+        const QImage start = grabWindow();
+        QProcess xmodmap;
+        xmodmap.start(QStringLiteral("xmodmap"), {"-e", "keycode 10 = ampersand 1"});
+        if (!xmodmap.waitForStarted())
+            QSKIP("needs xmodmap (x11-xserver-utils)");
+        QVERIFY(xmodmap.waitForFinished(15000) && xmodmap.exitCode() == 0);
+        QVERIFY(handled());
+        tap(Code::Digit1);
+        QVERIFY(handled());
+        QVERIFY2(QTest::qWaitFor([&] { return !grabWindow().isNull() && grabWindow() != start; }, 3000),
+                 "the key that now types & and 1 locks the first die");
+        QVERIFY2(dieRect(0).contains(changedArea(start, grabWindow())), "and changes nothing else");
     }
 };
 

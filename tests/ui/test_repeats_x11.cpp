@@ -113,6 +113,32 @@ private slots:
         QVERIFY(!roll()->isHeld());
         QCOMPARE(up.count(), 2);
     }
+
+    // A repeat's release eaten, then its press gone to another window, as the
+    // focus left between the two: the key's next press is a press again.
+    void repeatPressGoneElsewhereLeavesTheNextPress()
+    {
+        QSignalSpy down(roll(), &ShapedButton::mouseDown);
+        m_down = "r";
+        m_display.keyDown("r");
+        send(QEvent::KeyPress, Qt::Key_R, "r");
+        QVERIFY(roll()->isHeld());
+        send(QEvent::KeyRelease, Qt::Key_R, "r");
+        QVERIFY2(roll()->isHeld(), "the repeat's release ended the hold");
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(m_form->windowHandle(), &away);
+        m_display.keyUp(std::exchange(m_down, QByteArray()).constData());
+        QTRY_VERIFY(!roll()->isHeld());
+
+        m_down = "r";
+        m_display.keyDown("r");
+        send(QEvent::KeyPress, Qt::Key_R, "r");
+        QVERIFY2(roll()->isHeld(), "R's next press holds ROLL");
+        QCOMPARE(down.count(), 2);
+        m_display.keyUp(std::exchange(m_down, QByteArray()).constData());
+        send(QEvent::KeyRelease, Qt::Key_R, "r");
+        QVERIFY(!roll()->isHeld());
+    }
 };
 
 QTEST_MAIN(TestRepeatsX11)

@@ -25,6 +25,7 @@ namespace {
 // Physical keys, as X's evdev keycodes number them.
 namespace Code {
 constexpr int Digit1 = 10; // 1 to 5 run on from here
+constexpr int Minus = 20;
 constexpr int R = 27;
 constexpr int C = 54;
 constexpr int DvorakR = 32; // where Dvorak puts r and c
@@ -262,6 +263,35 @@ private slots:
             QVERIFY2(rollFace(shot()) == 0xffffff, "the repeats keep the hold");
         }
         QVERIFY2(rollOver(), "the roll ends at R's release");
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    // A layout switched while the program runs, as the compositor sends it
+    // anew: on Dvorak the key at QWERTY's C types j and does nothing; switched
+    // to Russian, it types с, whose Latin group's letter is c, and clears.
+    void layoutSwitchedWhileRunningIsRead()
+    {
+        start({"-layout", "us", "-variant", "dvorak"});
+        if (QTest::currentTestFailed())
+            return;
+        const QRect row = diceRow();
+        const QImage first = shot().copy(row);
+        key(Code::Digit1 + 1, true);
+        key(Code::Digit1 + 1, false);
+        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) != first; }, 5000), "2 locks the second die");
+        // A key that is no letter or digit: the program reads the keymap it has now.
+        key(Code::Minus, true);
+        key(Code::Minus, false);
+        QVERIFY(setLayout({"-layout", "ru,us"}));
+        // Tapped until the compositor's new keymap has come: before, the key types j.
+        const bool cleared = QTest::qWaitFor(
+            [&] {
+                key(Code::C, true);
+                key(Code::C, false);
+                return QTest::qWaitFor([&] { return shot().copy(row) == first; }, 300);
+            },
+            15000);
+        QVERIFY2(cleared, "the key that types с on the new layout clears");
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 };
