@@ -85,7 +85,7 @@ int KeyMeaning::of(const QKeyEvent &event)
     if (!code || !typed)
         return key;
     xkb_keymap *keymap = currentKeymap();
-    // A keymap was made, so its library is open.
+    // Where a keymap was made, its library is open.
     const KeymapLibraries::Xkb *xkb = KeymapLibraries::xkb();
     if (!keymap || !xkb)
         return key;

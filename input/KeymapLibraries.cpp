@@ -32,7 +32,7 @@ private:
 };
 
 template <typename Functions>
-const Functions *completeOrNull(const std::optional<Functions> &functions)
+const Functions *pointerTo(const std::optional<Functions> &functions)
 {
     return functions ? &*functions : nullptr;
 }
@@ -55,7 +55,7 @@ const KeymapLibraries::Xkb *KeymapLibraries::xkb()
             return std::nullopt;
         return f;
     }();
-    return completeOrNull(functions);
+    return pointerTo(functions);
 }
 
 const KeymapLibraries::XkbX11 *KeymapLibraries::xkbX11()
@@ -70,7 +70,7 @@ const KeymapLibraries::XkbX11 *KeymapLibraries::xkbX11()
             return std::nullopt;
         return f;
     }();
-    return completeOrNull(functions);
+    return pointerTo(functions);
 }
 
 const KeymapLibraries::Wayland *KeymapLibraries::wayland()
@@ -98,5 +98,5 @@ const KeymapLibraries::Wayland *KeymapLibraries::wayland()
             return std::nullopt;
         return f;
     }();
-    return completeOrNull(functions);
+    return pointerTo(functions);
 }
