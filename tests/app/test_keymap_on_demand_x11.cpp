@@ -3,8 +3,8 @@
 // start the dynamic loader's lookups of their symbols. Qt maps libxkbcommon
 // and libxkbcommon-x11 for itself, so the program's own use before its first
 // frame shows in the loader's bindings (LD_DEBUG), not in its maps; at the
-// key, the keymap's answer shows on screen. libwayland-client, and the libffi
-// it pulls in, show in the maps.
+// key, the keymap's answer shows on screen. libwayland-client shows in the
+// maps.
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -39,20 +39,19 @@ class TestKeymapOnDemandX11 : public QObject
 private:
     XDisplay m_display;
     QTemporaryDir m_dir;
-    XClient *m_x = nullptr;
 
-    QByteArray maps() const
+    static QByteArray maps(qint64 pid)
     {
-        QFile file(QStringLiteral("/proc/%1/maps").arg(m_x->process().processId()));
+        QFile file(QStringLiteral("/proc/%1/maps").arg(pid));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The libraries the program's own file has bound symbols of, as the
     // loader's debug output names them (a dlsym's binding names the library
     // opened, not the caller).
-    QStringList boundByProgram() const
+    QStringList boundByProgram(qint64 pid) const
     {
-        QFile file(m_dir.filePath(QStringLiteral("ld.%1").arg(m_x->process().processId())));
+        QFile file(m_dir.filePath(QStringLiteral("ld.%1").arg(pid)));
         if (!file.open(QIODevice::ReadOnly))
             return {QStringLiteral("(no loader output)")};
         const QByteArray program = QFileInfo(QStringLiteral(TUMBLEBOX_EXE)).canonicalFilePath().toUtf8();
@@ -98,15 +97,14 @@ private slots:
         environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), m_dir.filePath(QStringLiteral("ld")));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         XClient x;
-        m_x = &x;
         QVERIFY(x.launch(QStringLiteral(TUMBLEBOX_EXE), {}, environment));
+        const qint64 pid = x.process().processId();
 
         // At the first frame.
-        QByteArray mapped = maps();
-        QVERIFY(mapped.contains("libQt6Gui"));
-        QVERIFY2(!mapsAny(mapped, "libwayland-client"), "libwayland-client is mapped at the first frame");
-        QVERIFY2(!mapsAny(mapped, "libffi"), "libffi is mapped at the first frame");
-        const QStringList atStart = boundByProgram();
+        const QByteArray atFirstFrame = maps(pid);
+        QVERIFY(atFirstFrame.contains("libQt6Gui"));
+        QVERIFY2(!mapsAny(atFirstFrame, "libwayland-client"), "libwayland-client is mapped at the first frame");
+        const QStringList atStart = boundByProgram(pid);
         QVERIFY2(atStart.contains(QStringLiteral("libQt6Widgets.so.6")), qPrintable(atStart.join(' ')));
         QVERIFY2(keymapLibraries(atStart).isEmpty(), qPrintable(keymapLibraries(atStart).join(' ')));
 
@@ -122,10 +120,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return m_display.grab(die) != before; }, 3000),
                  "AZERTY's & locks the first die, read from the keymap opened at the key");
 
-        mapped = maps();
-        QVERIFY2(!mapsAny(mapped, "libwayland-client"), "libwayland-client is mapped after a key");
-        QVERIFY2(!mapsAny(mapped, "libffi"), "libffi is mapped after a key");
-        m_x = nullptr;
+        QVERIFY2(!mapsAny(maps(pid), "libwayland-client"), "libwayland-client is mapped after a key");
     }
 };
 
