@@ -2,7 +2,10 @@
 # The benchmark: builds Tumblebox and the floor program in the same Release
 # configuration, measures both on a private Xvfb screen and prints the table,
 # the ratios and whether each target holds. Exits 1 when a target misses.
-#   bench/run.sh [--runs N] [--only startup|ticks|roll|idle] [--trace]
+# Start-up is timed warm, memory is read from starts whose binary was dropped
+# from the page cache first, and the instructions to the first frame are
+# counted under callgrind, which repeats where time does not.
+#   bench/run.sh [--runs N] [--only startup|instructions|ticks|roll|idle] [--trace]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 release=$root/build/release
@@ -11,7 +14,7 @@ bench=$root/build/bench
 # The program's own set-up installs the toolchain and Qt and builds it.
 "$root/scripts/bootstrap.sh" "$release" >&2
 
-"$root/scripts/need-packages.sh" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev libxcb-record0-dev dbus-daemon dbus-bin at-spi2-core
+"$root/scripts/need-packages.sh" xvfb xauth pkg-config libxcb1-dev libxcb-damage0-dev libxcb-shape0-dev libxcb-xtest0-dev libxcb-record0-dev dbus-daemon dbus-bin at-spi2-core valgrind
 
 # Same build type, compiler and flags as the program's build.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$release/CMakeCache.txt"; }
@@ -54,4 +57,5 @@ echo "Build: $build_type, $("$compiler" --version | head -n1), flags: ${flags:+$
 # Start-up is measured on it bare, then with the accessibility bus launcher on
 # it, as a desktop session runs it.
 dbus-run-session -- "$bench/bench_driver" --tumblebox "$release/tumblebox" --floor "$bench/bench_floor" \
-    --ticks "$bench/bench_ticks" --a11y-bus-launcher /usr/libexec/at-spi-bus-launcher --log "$bench/programs.log" "$@"
+    --ticks "$bench/bench_ticks" --a11y-bus-launcher /usr/libexec/at-spi-bus-launcher \
+    --valgrind "$(command -v valgrind)" --log "$bench/programs.log" "$@"

@@ -1,12 +1,11 @@
 #include "input/KeyMeaning.h"
 
+#include "input/KeymapLibraries.h"
 #include "input/WaylandKeymap.h"
 #include "input/XKeymap.h"
 
 #include <QChar>
 #include <QKeyEvent>
-
-#include <xkbcommon/xkbcommon.h>
 
 namespace {
 
@@ -29,22 +28,22 @@ xkb_keymap *currentKeymap()
 
 // A letter of a script other than Latin: the keys of such a layout are known
 // by their Latin group's letters.
-bool typesOtherScript(xkb_keysym_t typed)
+bool typesOtherScript(const KeymapLibraries::Xkb &xkb, xkb_keysym_t typed)
 {
-    const char32_t c = xkb_keysym_to_utf32(typed);
+    const char32_t c = xkb.keysymToUtf32(typed);
     return c && QChar::isLetter(c) && QChar::script(c) != QChar::Script_Latin;
 }
 
 // The digit at the key's first or second level in the group that typed this,
 // when it typed it without Shift or with it.
-int digitOf(xkb_keymap *keymap, xkb_keycode_t code, xkb_keysym_t typed)
+int digitOf(const KeymapLibraries::Xkb &xkb, xkb_keymap *keymap, xkb_keycode_t code, xkb_keysym_t typed)
 {
-    const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, code);
+    const xkb_layout_index_t groups = xkb.numLayoutsForKey(keymap, code);
     for (xkb_layout_index_t group = 0; group < groups; ++group) {
         xkb_keysym_t levels[2] = {XKB_KEY_NoSymbol, XKB_KEY_NoSymbol};
         for (xkb_level_index_t level = 0; level < 2; ++level) {
             const xkb_keysym_t *syms = nullptr;
-            if (xkb_keymap_key_get_syms_by_level(keymap, code, group, level, &syms) == 1)
+            if (xkb.keyGetSymsByLevel(keymap, code, group, level, &syms) == 1)
                 levels[level] = syms[0];
         }
         if (levels[0] != typed && levels[1] != typed)
@@ -58,12 +57,12 @@ int digitOf(xkb_keymap *keymap, xkb_keycode_t code, xkb_keysym_t typed)
 }
 
 // The letter the key types unshifted in the first group where that is a Latin one.
-int latinLetterOf(xkb_keymap *keymap, xkb_keycode_t code)
+int latinLetterOf(const KeymapLibraries::Xkb &xkb, xkb_keymap *keymap, xkb_keycode_t code)
 {
-    const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(keymap, code);
+    const xkb_layout_index_t groups = xkb.numLayoutsForKey(keymap, code);
     for (xkb_layout_index_t group = 0; group < groups; ++group) {
         const xkb_keysym_t *syms = nullptr;
-        if (xkb_keymap_key_get_syms_by_level(keymap, code, group, 0, &syms) != 1)
+        if (xkb.keyGetSymsByLevel(keymap, code, group, 0, &syms) != 1)
             continue;
         if (syms[0] >= XKB_KEY_a && syms[0] <= XKB_KEY_z)
             return Qt::Key_A + int(syms[0] - XKB_KEY_a);
@@ -86,12 +85,14 @@ int KeyMeaning::of(const QKeyEvent &event)
     if (!code || !typed)
         return key;
     xkb_keymap *keymap = currentKeymap();
-    if (!keymap)
+    // Where a keymap was made, its library is open.
+    const KeymapLibraries::Xkb *xkb = KeymapLibraries::xkb();
+    if (!keymap || !xkb)
         return key;
-    if (const int digit = digitOf(keymap, code, typed))
+    if (const int digit = digitOf(*xkb, keymap, code, typed))
         return digit;
-    if (typesOtherScript(typed)) {
-        if (const int letter = latinLetterOf(keymap, code))
+    if (typesOtherScript(*xkb, typed)) {
+        if (const int letter = latinLetterOf(*xkb, keymap, code))
             return letter;
     }
     return key;

@@ -1,12 +1,13 @@
 #include "input/WaylandKeymap.h"
 
+#include "input/KeymapLibraries.h"
+
 #include "base/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 
-#include <wayland-client.h>
-#include <xkbcommon/xkbcommon.h>
+#include <wayland-client-protocol.h>
 
 #include <poll.h>
 #include <sys/mman.h>
@@ -30,6 +31,24 @@ void modifiers(void *, wl_keyboard *, uint32_t, uint32_t, uint32_t, uint32_t, ui
 }
 void repeatInfo(void *, wl_keyboard *, int32_t, int32_t)
 {
+}
+
+// The protocol header's requests are inline calls into the library; these
+// make the same calls through the pointers it was opened with.
+wl_proxy *proxy(void *object)
+{
+    return static_cast<wl_proxy *>(object);
+}
+
+void addListener(const KeymapLibraries::Wayland &wl, void *object, const void *listener, void *data)
+{
+    wl.proxyAddListener(proxy(object), reinterpret_cast<void (**)()>(const_cast<void *>(listener)), data);
+}
+
+void destroy(const KeymapLibraries::Wayland &wl, void *object)
+{
+    if (object)
+        wl.proxyDestroy(proxy(object));
 }
 } // namespace
 
@@ -55,31 +74,39 @@ WaylandKeymap::WaylandKeymap()
 
 WaylandKeymap::~WaylandKeymap()
 {
-    if (m_keyboard)
-        wl_keyboard_destroy(m_keyboard);
-    if (m_seat)
-        wl_seat_destroy(m_seat);
-    if (m_registry)
-        wl_registry_destroy(m_registry);
-    if (m_display)
-        wl_display_disconnect(m_display);
-    xkb_keymap_unref(m_keymap);
-    xkb_context_unref(m_context);
+    // Only loaded libraries made these.
+    if (m_display) {
+        const KeymapLibraries::Wayland &wl = *KeymapLibraries::wayland();
+        destroy(wl, m_keyboard);
+        destroy(wl, m_seat);
+        destroy(wl, m_registry);
+        wl.displayDisconnect(m_display);
+    }
+    if (const KeymapLibraries::Xkb *xkb = m_context ? KeymapLibraries::xkb() : nullptr) {
+        xkb->keymapUnref(m_keymap);
+        xkb->contextUnref(m_context);
+    }
 }
 
 void WaylandKeymap::connect()
 {
     static constexpr wl_registry_listener registryListener{global, globalRemove};
     m_failed = true;
-    m_display = wl_display_connect(nullptr);
+    const KeymapLibraries::Xkb *xkb = KeymapLibraries::xkb();
+    const KeymapLibraries::Wayland *wl = xkb ? KeymapLibraries::wayland() : nullptr;
+    if (!wl)
+        return;
+    m_display = wl->displayConnect(nullptr);
     if (!m_display)
         return;
-    m_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    m_registry = wl_display_get_registry(m_display);
-    wl_registry_add_listener(m_registry, &registryListener, this);
+    m_context = xkb->contextNew(XKB_CONTEXT_NO_FLAGS);
+    m_registry = reinterpret_cast<wl_registry *>(
+        wl->proxyMarshalFlags(proxy(m_display), WL_DISPLAY_GET_REGISTRY, wl->registryInterface,
+                              wl->proxyGetVersion(proxy(m_display)), 0, nullptr));
+    addListener(*wl, m_registry, &registryListener, this);
     // The seat, then its keyboard, then the keymap.
     for (int i = 0; i < 3 && !m_keymap; ++i) {
-        if (wl_display_roundtrip(m_display) < 0)
+        if (wl->displayRoundtrip(m_display) < 0)
             return;
     }
     m_failed = false;
@@ -88,16 +115,17 @@ void WaylandKeymap::connect()
 // What the compositor sent since, without waiting.
 void WaylandKeymap::readWaiting()
 {
-    wl_display_dispatch_pending(m_display);
-    if (wl_display_prepare_read(m_display) != 0)
+    const KeymapLibraries::Wayland &wl = *KeymapLibraries::wayland();
+    wl.displayDispatchPending(m_display);
+    if (wl.displayPrepareRead(m_display) != 0)
         return;
-    wl_display_flush(m_display);
-    pollfd ready{wl_display_get_fd(m_display), POLLIN, 0};
+    wl.displayFlush(m_display);
+    pollfd ready{wl.displayGetFd(m_display), POLLIN, 0};
     if (poll(&ready, 1, 0) > 0)
-        wl_display_read_events(m_display);
+        wl.displayReadEvents(m_display);
     else
-        wl_display_cancel_read(m_display);
-    wl_display_dispatch_pending(m_display);
+        wl.displayCancelRead(m_display);
+    wl.displayDispatchPending(m_display);
 }
 
 void WaylandKeymap::global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
@@ -105,9 +133,13 @@ void WaylandKeymap::global(void *data, wl_registry *registry, uint32_t name, con
     // Version 1 sends the capabilities only.
     static constexpr wl_seat_listener seatListener{capabilities, nullptr};
     auto *self = static_cast<WaylandKeymap *>(data);
-    if (!self->m_seat && qstrcmp(interface, wl_seat_interface.name) == 0) {
-        self->m_seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-        wl_seat_add_listener(self->m_seat, &seatListener, self);
+    const KeymapLibraries::Wayland &wl = *KeymapLibraries::wayland();
+    if (!self->m_seat && qstrcmp(interface, wl.seatInterface->name) == 0) {
+        constexpr uint32_t Version = 1;
+        self->m_seat = reinterpret_cast<wl_seat *>(wl.proxyMarshalFlags(proxy(registry), WL_REGISTRY_BIND,
+                                                                        wl.seatInterface, Version, 0, name,
+                                                                        wl.seatInterface->name, Version, nullptr));
+        addListener(wl, self->m_seat, &seatListener, self);
     }
 }
 
@@ -115,9 +147,11 @@ void WaylandKeymap::capabilities(void *data, wl_seat *seat, uint32_t capabilitie
 {
     static constexpr wl_keyboard_listener keyboardListener{keymapSent, enter, leave, key, modifiers, repeatInfo};
     auto *self = static_cast<WaylandKeymap *>(data);
+    const KeymapLibraries::Wayland &wl = *KeymapLibraries::wayland();
     if (!self->m_keyboard && (capabilities & WL_SEAT_CAPABILITY_KEYBOARD)) {
-        self->m_keyboard = wl_seat_get_keyboard(seat);
-        wl_keyboard_add_listener(self->m_keyboard, &keyboardListener, self);
+        self->m_keyboard = reinterpret_cast<wl_keyboard *>(wl.proxyMarshalFlags(
+            proxy(seat), WL_SEAT_GET_KEYBOARD, wl.keyboardInterface, wl.proxyGetVersion(proxy(seat)), 0, nullptr));
+        addListener(wl, self->m_keyboard, &keyboardListener, self);
     }
 }
 
@@ -129,11 +163,12 @@ void WaylandKeymap::keymapSent(void *data, wl_keyboard *, uint32_t format, int32
         if (text != MAP_FAILED) {
             // The text ends in its NUL, within size.
             const char *chars = static_cast<const char *>(text);
-            xkb_keymap *keymap = xkb_keymap_new_from_buffer(self->m_context, chars, qstrnlen(chars, size),
-                                                            XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+            const KeymapLibraries::Xkb &xkb = *KeymapLibraries::xkb();
+            xkb_keymap *keymap = xkb.keymapNewFromBuffer(self->m_context, chars, qstrnlen(chars, size),
+                                                         XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
             munmap(text, size);
             if (keymap) {
-                xkb_keymap_unref(self->m_keymap);
+                xkb.keymapUnref(self->m_keymap);
                 self->m_keymap = keymap;
             }
         }

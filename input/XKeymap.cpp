@@ -1,13 +1,12 @@
 #include "input/XKeymap.h"
 
+#include "input/KeymapLibraries.h"
+
 #include "base/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QtGui/qguiapplication_platform.h>
-
-#include <xkbcommon/xkbcommon-x11.h>
-#include <xkbcommon/xkbcommon.h>
 
 namespace {
 // XKB's event kinds that say the keymap changed (xcb/xkb.h will not build as C++).
@@ -36,8 +35,11 @@ XKeymap::XKeymap()
 
 XKeymap::~XKeymap()
 {
-    xkb_keymap_unref(m_keymap);
-    xkb_context_unref(m_context);
+    // Only a loaded library made these.
+    if (const KeymapLibraries::Xkb *xkb = KeymapLibraries::xkb()) {
+        xkb->keymapUnref(m_keymap);
+        xkb->contextUnref(m_context);
+    }
 }
 
 bool XKeymap::nativeEventFilter(const QByteArray &, void *message, qintptr *)
@@ -46,7 +48,7 @@ bool XKeymap::nativeEventFilter(const QByteArray &, void *message, qintptr *)
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if (m_keymap && m_firstEvent && (event->response_type & 0x7f) == m_firstEvent
         && (event->pad0 == NewKeyboardNotify || event->pad0 == MapNotify)) {
-        xkb_keymap_unref(m_keymap);
+        KeymapLibraries::xkb()->keymapUnref(m_keymap);
         m_keymap = nullptr;
     }
     return false;
@@ -57,18 +59,19 @@ void XKeymap::load()
 #if QT_CONFIG(xcb)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
+    const KeymapLibraries::Xkb *xkb = connection ? KeymapLibraries::xkb() : nullptr;
+    const KeymapLibraries::XkbX11 *x11Xkb = xkb ? KeymapLibraries::xkbX11() : nullptr;
+    if (!x11Xkb)
         return;
     if (!m_context) {
-        if (!xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                         XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &m_firstEvent,
-                                         nullptr))
+        if (!x11Xkb->setupXkbExtension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                       XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, &m_firstEvent, nullptr))
             return;
         m_context
-            = xkb_context_new(xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
+            = xkb->contextNew(xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
     }
-    const int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    const int32_t device = x11Xkb->coreKeyboardDeviceId(connection);
     if (m_context && device >= 0)
-        m_keymap = xkb_x11_keymap_new_from_device(m_context, connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
+        m_keymap = x11Xkb->keymapNewFromDevice(m_context, connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS);
 #endif
 }

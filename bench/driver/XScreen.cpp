@@ -122,6 +122,7 @@ void XScreen::takeRequests(double)
             m_mapRequested = true;
         } else if (m_mapRequested) {
             // Pixels sent before the map never show: an unmapped window keeps no contents.
+            ++m_launching->imageRequests;
             if (m_launching->firstImageMs < 0)
                 m_launching->firstImageMs = r.ms - m_launching->startMs;
             if (m_imageCoverage.cover(r.area))

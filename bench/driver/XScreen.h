@@ -33,6 +33,9 @@ public:
         double firstImageMs = -1; // the first request after the map that hands the window pixels
         double paintedMs = -1;    // those requests have covered every pixel of the window's shape
         double damagedMs = -1;    // damage reports have covered the shape; the map alone does that
+        // Image requests to the mapped window up to the one that completed the
+        // frame: Qt's backing store sends each by one call into libxcb.
+        int imageRequests = 0;
     };
 
     XScreen();

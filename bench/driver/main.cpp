@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -35,6 +37,9 @@ constexpr double StartupRatioLimit = 1.1;
 constexpr double StartupRatioAim = 1.05;
 constexpr double StartupRatioAim2 = 1.0;
 constexpr long MemoryOverKiBLimit = 3 * 1024;
+constexpr long MemoryOverKiBAim = 2 * 1024;
+// Callgrind counts each start alike, to a few thousand instructions.
+constexpr int InstructionRuns = 3;
 // The self-check: a floor that sleeps this long in its first paint must come out about this much later.
 constexpr int LatePaintMs = 20;
 constexpr double LatePaintLowMs = 15;
@@ -53,8 +58,9 @@ struct Options
     std::string log = "/dev/null";
     int runs = 15; // a busy machine swings single starts by a quarter; the median needs many
     bool trace = false;
-    std::string only;         // one part of the benchmark: startup, ticks, roll or idle
+    std::string only;         // one part of the benchmark: startup, instructions, ticks, roll or idle
     std::string a11yLauncher; // start-up measured once more with it running, as on a desktop
+    std::string valgrind;     // counts the instructions to the first frame, where given
 };
 
 double median(std::vector<double> values)
@@ -142,6 +148,21 @@ struct Start
     std::vector<double> mapped, firstImage, painted, damaged, rssKiB;
 };
 
+// Drops the file's pages from the page cache, so the next start reads it
+// anew. Resident memory depends on what is cached: a fault maps the cached
+// pages around it too, so a picture touched can bring in cached neighbours
+// that the program never reads, as much as an earlier start left there.
+void evictFromPageCache(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path);
+    const int failed = ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+    if (failed)
+        throw std::runtime_error("cannot drop " + path + " from the page cache");
+}
+
 void startOnce(XScreen &x, const Options &options, const std::string &path, const std::vector<std::string> &arguments,
                Start *into)
 {
@@ -190,7 +211,7 @@ void startGerman(XScreen &x, const Options &options, Start *into)
 // figures are shown beside the bare ones, not held to the targets.
 void measureStartup(XScreen &x, const Options &options, const std::string &where = "")
 {
-    Start tumblebox, floor, late, german;
+    Start tumblebox, floor, late, german, coldTumblebox, coldFloor;
     const std::vector<std::string> lateArguments{"--late-first-paint-ms", std::to_string(LatePaintMs)};
     startOnce(x, options, options.tumblebox, {}, nullptr); // warm-up: page cache, fonts, the server's first client
     startOnce(x, options, options.floor, {}, nullptr);
@@ -199,9 +220,15 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
         startOnce(x, options, options.floor, {}, &floor);
         startOnce(x, options, options.floor, lateArguments, &late);
         startGerman(x, options, &german);
+        // Memory is judged from a binary read anew; the timed starts above
+        // stay warm, as the ratio compares the programs, not the disk.
+        evictFromPageCache(options.tumblebox);
+        startOnce(x, options, options.tumblebox, {}, &coldTumblebox);
+        evictFromPageCache(options.floor);
+        startOnce(x, options, options.floor, {}, &coldFloor);
     }
     const double tPaint = median(tumblebox.painted), fPaint = median(floor.painted);
-    const double tRss = median(tumblebox.rssKiB), fRss = median(floor.rssKiB);
+    const double tRss = median(coldTumblebox.rssKiB), fRss = median(coldFloor.rssKiB);
     std::printf("\nStart-up and memory%s%s: %d alternating runs each after a warm-up, medians\n\n",
                 where.empty() ? "" : ", ", where.c_str(), options.runs);
     std::printf("| program    | exec to mapped | to first image sent | to first frame sent | (damage covered the "
@@ -216,6 +243,12 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
                 median(tumblebox.damaged) / median(floor.damaged), (tRss - fRss) / 1024);
     printRow("late floor", late);
     printRow("German", german);
+    printRow("cold", coldTumblebox);
+    printRow("cold floor", coldFloor);
+    std::printf("\nresident memory, the binary dropped from the page cache first: tumblebox %.2f MiB, floor %.2f "
+                "MiB, %+.2f MiB (warm: %+.2f MiB)\n",
+                tRss / 1024, fRss / 1024, (tRss - fRss) / 1024,
+                (median(tumblebox.rssKiB) - median(floor.rssKiB)) / 1024);
     std::fflush(stdout);
     std::printf("\nfirst frame, every run (ms): ");
     printRuns("tumblebox", tumblebox.painted);
@@ -260,10 +293,73 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
     judge("first frame <= 1.1x the floor's", format("%.2fx", ratio), ratio <= StartupRatioLimit);
     judge("first frame <= 1.05x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim);
     judge("first frame <= 1.0x the floor's (aim)", format("%.2fx", ratio), ratio <= StartupRatioAim2);
-    judge("memory <= floor + 3 MiB", format("%+.1f MiB", (tRss - fRss) / 1024), tRss - fRss <= MemoryOverKiBLimit);
+    judge("memory, cold, <= floor + 3 MiB", format("%+.2f MiB", (tRss - fRss) / 1024),
+          tRss - fRss <= MemoryOverKiBLimit);
+    judge("memory, cold, <= floor + 2 MiB (aim)", format("%+.2f MiB", (tRss - fRss) / 1024),
+          tRss - fRss <= MemoryOverKiBAim);
     const double germanRatio = median(german.painted) / fPaint;
     judge("first frame under German <= 1.1x the floor's", format("%.2fx", germanRatio),
           germanRatio <= StartupRatioLimit);
+}
+
+// --- instructions to the first frame --------------------------------------
+
+// Callgrind counts from the exec, the dynamic loader included, and dumps its
+// count before each call that sends an image request; the frame is complete
+// at the request that the screen saw cover the window's shape, so the dumps
+// up to that one add up to the instructions before it.
+double instructionsToFirstFrame(XScreen &x, const Options &options, const std::string &path)
+{
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("tumblebox-bench-callgrind-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> arguments{"--tool=callgrind",
+                                             "--dump-instr=no",
+                                             "--dump-before=xcb_put_image",
+                                             "--dump-before=xcb_shm_put_image",
+                                             "--dump-before=xcb_copy_area",
+                                             "--callgrind-out-file=" + (folder / "out.%p").string(),
+                                             path};
+    XScreen::Program program = x.launch(options.valgrind, arguments, options.log);
+    const pid_t pid = program.pid; // stop forgets it
+    x.stop(program);
+    double total = 0;
+    for (int part = 1; part <= program.imageRequests; ++part) {
+        std::ifstream dump(folder / ("out." + std::to_string(pid) + "." + std::to_string(part)));
+        std::string line;
+        bool found = false;
+        while (std::getline(dump, line)) {
+            if (line.rfind("summary: ", 0) == 0) {
+                total += std::stod(line.substr(9));
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            throw std::runtime_error("callgrind wrote no count before image request " + std::to_string(part) + " of "
+                                     + path);
+    }
+    std::filesystem::remove_all(folder);
+    return total;
+}
+
+void measureInstructions(XScreen &x, const Options &options)
+{
+    std::vector<double> tumblebox, floor;
+    for (int i = 0; i < InstructionRuns; ++i) {
+        tumblebox.push_back(instructionsToFirstFrame(x, options, options.tumblebox));
+        floor.push_back(instructionsToFirstFrame(x, options, options.floor));
+    }
+    const double t = median(tumblebox), f = median(floor);
+    std::printf("\nInstructions from exec to the first frame (callgrind), medians of %d: tumblebox %.2f M, floor "
+                "%.2f M, %+.2f M (%.3fx)\n",
+                InstructionRuns, t / 1e6, f / 1e6, (t - f) / 1e6, t / f);
+    std::printf("every run (M):");
+    for (size_t i = 0; i < tumblebox.size(); ++i)
+        std::printf(" tumblebox %.3f, floor %.3f;", tumblebox[i] / 1e6, floor[i] / 1e6);
+    std::printf("\n");
+    judge("instructions to the first frame <= the floor's", format("%.2f M vs %.2f M", t / 1e6, f / 1e6), t <= f);
 }
 
 // A desktop's accessibility bus launcher on the session bus: Qt's bridge asks
@@ -521,10 +617,11 @@ void measureIdle(XScreen &x, const Options &options)
 
 int usage(const char *self)
 {
-    std::fprintf(stderr,
-                 "usage: %s --tumblebox PATH --floor PATH --ticks PATH [--runs N] [--only startup|ticks|roll|idle] "
-                 "[--a11y-bus-launcher PATH] [--log FILE] [--trace]\n",
-                 self);
+    std::fprintf(
+        stderr,
+        "usage: %s --tumblebox PATH --floor PATH --ticks PATH [--runs N] [--only startup|instructions|ticks|roll|idle] "
+        "[--a11y-bus-launcher PATH] [--valgrind PATH] [--log FILE] [--trace]\n",
+        self);
     return 2;
 }
 
@@ -552,6 +649,8 @@ int main(int argc, char *argv[])
             options.only = argv[++i];
         else if (arg == "--a11y-bus-launcher" && hasValue)
             options.a11yLauncher = argv[++i];
+        else if (arg == "--valgrind" && hasValue)
+            options.valgrind = argv[++i];
         else
             return usage(argv[0]);
     }
@@ -574,6 +673,9 @@ int main(int argc, char *argv[])
                 measureStartup(x, options, "with the accessibility bus launcher running");
             }
         }
+        std::fflush(stdout);
+        if (!options.valgrind.empty() && (part("startup") || part("instructions")))
+            measureInstructions(x, options);
         std::fflush(stdout);
         if (part("ticks"))
             measureTicks(options);
