@@ -1,6 +1,7 @@
 // The whole game by keyboard on the real main window, on virtual time: which
 // key does what, the focus order and its mark, and ROLL held by a key through
 // the same hold as a mouse button.
+#include "Pixels.h"
 #include "VirtualTimeWindow.h"
 
 #include "dice/DiceRandom.h"
@@ -107,17 +108,6 @@ private:
                 painter.fillRect(QRect(die->mapTo(m_form, QPoint(0, 0)), die->size()), Qt::black);
         }
         return image;
-    }
-    static QRect changed(const QImage &a, const QImage &b)
-    {
-        QRect area;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.pixel(x, y) != b.pixel(x, y))
-                    area |= QRect(x, y, 1, 1);
-            }
-        }
-        return area;
     }
     // Runs check once the modal box is up, from inside its loop, then makes sure it is gone.
     void whileModal(std::function<void(QWidget *)> check)
@@ -550,11 +540,11 @@ private slots:
         QCOMPARE(focused(), m_form->fcShapeBtn2);
         QTest::mouseClick(m_form->Image1, Qt::LeftButton, {}, QPoint(70, 70));
         QCOMPARE(focused(), m_form->Image1);
-        QCOMPARE(changed(picture(), start), QRect());
+        QCOMPARE(Pixels::changed(picture(), start), QRect());
         QTest::mouseClick(roll(), Qt::LeftButton, {}, QPoint(40, 15));
         m_fixture.clock().advance(1000);
         QCOMPARE(focused(), roll());
-        QCOMPARE(changed(picture(false), startBesideDice), QRect());
+        QCOMPARE(Pixels::changed(picture(false), startBesideDice), QRect());
     }
 
     // After Tab to one die and a click on another, the keys act on the one
@@ -572,7 +562,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(clicked->tag(), WindowLayout::Unlocked);
         QCOMPARE(locked(), QStringList());
-        const QRect ring = changed(picture(), afterClick);
+        const QRect ring = Pixels::changed(picture(), afterClick);
         QVERIFY2(!ring.isEmpty() && around.contains(ring), "the key rings the clicked die");
     }
 
@@ -647,7 +637,7 @@ private slots:
         this->tabs(tabs);
         QWidget *element = focused();
         QVERIFY(element && element != m_form);
-        const QRect area = changed(picture(), start);
+        const QRect area = Pixels::changed(picture(), start);
         QVERIFY2(!area.isEmpty(), "a ring shows");
         const QRect around = QRect(element->mapTo(m_form, QPoint(0, 0)), element->size()).adjusted(-6, -6, 6, 6);
         QVERIFY2(around.contains(area), qPrintable(QStringLiteral("%1 changed %2,%3 %4x%5")
@@ -658,7 +648,7 @@ private slots:
                                                        .arg(area.height())));
         // Back to where the focus was: every ring is gone, pixel for pixel.
         m_form->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(changed(picture(), start), QRect());
+        QCOMPARE(Pixels::changed(picture(), start), QRect());
     }
 };
 

@@ -4,6 +4,8 @@
 // the keypad, C unlocks them, the key that types r rolls (on a layout that
 // types no Latin letter, the key that types r in its Latin group), and a held
 // R ends at its own release, whatever AltGr or a group switch made of it.
+#include "KeyboardLayouts.h"
+#include "Pixels.h"
 #include "QuietOpener.h"
 #include "RollOnScreen.h"
 #include "XClient.h"
@@ -19,64 +21,19 @@
 #include <memory>
 #include <utility>
 
+using namespace KeyboardLayouts;
 using namespace WindowLayout;
 
 namespace {
-
-// Physical keys, as X's evdev keycodes number them.
-namespace Code {
-constexpr unsigned Digit1 = 10; // 1 to 5 run on from here
-constexpr unsigned Minus = 20;
-constexpr unsigned R = 27;
-constexpr unsigned C = 54;
-constexpr unsigned DvorakR = 32; // where Dvorak puts r and c
-constexpr unsigned DvorakC = 31;
-constexpr unsigned ShiftL = 50;
-constexpr unsigned CapsLock = 66;
-constexpr unsigned NumLock = 77;
-constexpr unsigned AltGr = 108;
-constexpr unsigned Keypad[] = {87, 88, 89, 83, 84}; // 1 to 5
-} // namespace Code
-
-struct Layout
-{
-    const char *name;
-    QStringList setxkbmap;
-    unsigned r = Code::R; // the key that rolls there
-    unsigned c = Code::C;
-};
-const Layout Layouts[] = {
-    {"French AZERTY", {"fr"}},
-    {"Czech", {"cz"}},
-    {"Russian, then US", {"-layout", "ru,us"}},
-    {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
-    {"German", {"de"}},
-};
 
 QRect dieRect(int place)
 {
     return {DiePlaces[place], QSize(DieSide, DieSide)};
 }
 
-// The rectangle in which two grabs of the same size differ, empty if none.
-QRect changedArea(const QImage &a, const QImage &b)
-{
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    return changed;
-}
-
 // Between two taps of keys: Qt takes a press within 10 ms of the same key's
 // release for the server's auto-repeat.
 constexpr int TapGapMs = 40;
-// A step of a hold: a key down (+code), up (-code), or Held: R held past the
-// server's repeat delay, with ROLL white all along.
-constexpr int Held = 0;
 
 } // namespace
 
@@ -96,23 +53,16 @@ private:
     QImage grabWindow() const { return m_display.grab(m_window); }
     bool handled() { return m_display.roundTrip(window()); }
 
-    void tap(unsigned code, unsigned modifier = 0)
+    void key(int code, bool down) { m_display.keyCode(unsigned(code), down); }
+    void tap(int code, int modifier = 0)
     {
         QTest::qWait(TapGapMs);
         if (modifier)
-            m_display.keyCode(modifier, true);
-        m_display.keyCode(code, true);
-        m_display.keyCode(code, false);
+            key(modifier, true);
+        key(code, true);
+        key(code, false);
         if (modifier)
-            m_display.keyCode(modifier, false);
-    }
-
-    // The X server's keymap, as a desktop's keyboard settings switch it.
-    static bool setLayout(const QStringList &arguments)
-    {
-        QProcess p;
-        p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
-        return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            key(modifier, false);
     }
 
     // ROLL white under R, the dice rolling, and ROLL white still once the
@@ -162,8 +112,8 @@ private slots:
     }
     void cleanup()
     {
-        for (unsigned code : {Code::R, Code::DvorakR, Code::ShiftL, Code::CapsLock, Code::AltGr})
-            m_display.keyCode(code, false);
+        for (int code : {Code::R, Code::DvorakR, Code::ShiftL, Code::CapsLock, Code::AltGr})
+            key(code, false);
         if (std::exchange(m_numLock, false))
             tap(Code::NumLock);
         m_roll.reset();
@@ -176,9 +126,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("layout");
         QTest::addColumn<QString>("how");
-        QTest::addColumn<unsigned>("c");
+        QTest::addColumn<int>("c");
         for (const Layout &layout : Layouts) {
-            for (const char *how : {"top row", "top row with Shift", "keypad with NumLock on"})
+            for (const char *how : DigitWays)
                 QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
         }
     }
@@ -186,7 +136,7 @@ private slots:
     {
         QFETCH(QStringList, layout);
         QFETCH(QString, how);
-        QFETCH(unsigned, c);
+        QFETCH(int, c);
         QVERIFY(setLayout(layout));
         const bool keypad = how.startsWith("keypad");
         if (keypad) {
@@ -200,12 +150,12 @@ private slots:
             if (keypad)
                 tap(Code::Keypad[place]);
             else
-                tap(Code::Digit1 + unsigned(place), how.contains("Shift") ? Code::ShiftL : 0);
+                tap(Code::Digit1 + place, how.contains("Shift") ? Code::ShiftL : 0);
             QVERIFY(handled());
             QRect changed;
             const bool locked = QTest::qWaitFor(
                 [&] {
-                    changed = changedArea(before, grabWindow());
+                    changed = Pixels::changed(before, grabWindow());
                     return !changed.isEmpty();
                 },
                 3000);
@@ -221,29 +171,15 @@ private slots:
     void heldREndsAtItsRelease_data()
     {
         QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<unsigned>("r");
         QTest::addColumn<QList<int>>("steps");
-        for (const Layout &layout : Layouts) {
-            const int r = int(layout.r);
-            QTest::addRow("%s: R held", layout.name) << layout.setxkbmap << layout.r << QList<int>{r, Held, -r};
-        }
-        const int r = int(Code::R);
-        const int caps = int(Code::CapsLock);
-        const int altGr = int(Code::AltGr);
-        QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
-            << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"} << Code::R
-            << QList<int>{r, Held, caps, -caps, Held, -r};
-        QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
-            << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << Code::R
-            << QList<int>{r, Held, caps, -caps, -r};
-        QTest::newRow("German: R down, AltGr down, R up, AltGr up")
-            << QStringList{"de"} << Code::R << QList<int>{r, Held, altGr, -r, -altGr};
+        for (const Hold &hold : holds())
+            QTest::newRow(hold.name.constData()) << hold.setxkbmap << hold.steps;
     }
     void heldREndsAtItsRelease()
     {
         QFETCH(QStringList, layout);
-        QFETCH(unsigned, r);
         QFETCH(QList<int>, steps);
+        const int r = steps.first();
         QVERIFY(setLayout(layout));
         QVERIFY(handled());
         for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -255,8 +191,8 @@ private slots:
                 continue;
             }
             QTest::qWait(TapGapMs);
-            m_display.keyCode(unsigned(std::abs(step)), step > 0);
-            if (step == -int(r)) {
+            key(std::abs(step), step > 0);
+            if (step == -r) {
                 // The release itself ends the hold, not the program's later look
                 // at the server (every 100 ms): ROLL is red once the program has
                 // handled it, or at most two turns of its loop later, once what
@@ -288,11 +224,11 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return grabWindow() != start; }, 3000), "2 locks the second die");
         QVERIFY(handled());
         const QImage locked = grabWindow();
-        m_display.keyCode(Code::R, true);
+        key(Code::R, true);
         QTest::qWait(1000);
         QVERIFY(handled());
         QVERIFY2(m_roll->rollIsRed(), "ROLL stays red");
-        m_display.keyCode(Code::R, false);
+        key(Code::R, false);
         tap(Code::C);
         QVERIFY(handled());
         QVERIFY2(grabWindow() == locked, "nothing rolls and the die stays locked");

@@ -1,6 +1,7 @@
 // The real program under a headless sway, as an unprivileged user, with a
 // pointer: a hint's balloon sits above and to the right of the hinted spot,
 // wherever on the window that spot is, as it does on X11.
+#include "Pixels.h"
 #include "Sway.h"
 #include "WindowOnScreen.h"
 
@@ -15,15 +16,7 @@ namespace {
 // The bounding box of the balloon's pure yellow.
 QRect yellowOn(const QImage &shot)
 {
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((line[x] & 0xffffff) == 0xffff00)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
+    return Pixels::box(shot, Pixels::is(0xffff00));
 }
 
 // The balloon once it has settled: the same box in two shots running; null if none settles.

@@ -2,12 +2,14 @@
 // the test's X screen, so xdotool's pointer reaches the program through the
 // compositor, as a person's would. Hint, drag, menu and Exit; and ROLL held by
 // a key through Weston's key repeat.
+#include "Pixels.h"
 #include "Weston.h"
 #include "WindowOnScreen.h"
 
 #include "layout/WindowLayout.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
 
 using namespace WindowOnScreen;
@@ -24,6 +26,12 @@ QString xdotool(const QStringList &arguments)
 
 // A spot on the bare disc, clear of every element.
 constexpr QPoint Bare{100, 300};
+
+// The menu's light grey.
+bool light(QRgb c)
+{
+    return qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+}
 
 } // namespace
 
@@ -91,17 +99,14 @@ private:
         const QImage shot = m_weston.screenshot();
         if (shot.size() != before.size())
             return 0;
-        const QRect roll = WindowLayout::RollRect.translated(m_window.topLeft());
-        int light = 0;
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x) {
-                const QRgb c = shot.pixel(x, y);
-                if (diceRow().contains(x, y) || roll.contains(x, y) || c == before.pixel(x, y))
-                    continue;
-                light += qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
-            }
+        QImage now = shot;
+        QImage then = before;
+        for (QImage *image : {&now, &then}) {
+            QPainter blank(image);
+            blank.fillRect(diceRow(), Qt::black);
+            blank.fillRect(WindowLayout::RollRect.translated(m_window.topLeft()), Qt::black);
         }
-        return light;
+        return Pixels::countChanged(then, now, light, now.rect());
     }
 
 private slots:
@@ -146,13 +151,8 @@ private slots:
         // The balloon is a tool-tip window: on Wayland a popup, which needs its main window as parent.
         QVERIFY(QTest::qWaitFor(
             [&] {
-                const QImage shot = m_weston.screenshot();
-                int yellow = 0;
-                for (int y = std::max(0, spot.y() - 150); y < std::min(shot.height(), spot.y() + 150); ++y) {
-                    for (int x = std::max(0, spot.x() - 150); x < std::min(shot.width(), spot.x() + 250); ++x)
-                        yellow += (shot.pixel(x, y) & 0xffffff) == 0xffff00;
-                }
-                return yellow > 1000;
+                const QRect near(spot - QPoint(150, 150), spot + QPoint(249, 149));
+                return Pixels::count(m_weston.screenshot(), Pixels::is(0xffff00), near) > 1000;
             },
             10000));
         QCOMPARE(m_program->state(), QProcess::Running);
@@ -290,16 +290,7 @@ private slots:
         QRect menu;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                const QImage shot = m_weston.screenshot();
-                menu = {};
-                for (int y = spot.y(); y < std::min(shot.height(), spot.y() + 150); ++y) {
-                    for (int x = spot.x(); x < std::min(shot.width(), spot.x() + 250); ++x) {
-                        const QRgb c = shot.pixel(x, y);
-                        const bool light = qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
-                        if (light && c != before.pixel(x, y))
-                            menu |= QRect(x, y, 1, 1);
-                    }
-                }
+                menu = Pixels::changed(before, m_weston.screenshot(), light, QRect(spot, QSize(250, 150)));
                 return menu.width() > 40 && menu.height() > 30;
             },
             10000));

@@ -4,6 +4,8 @@
 // keys lock the dice with Shift and without and on the keypad, C clears, the
 // key that types r rolls (on a Russian layout, the key engraved R), and a held
 // R ends at its own release whatever AltGr or a group switch made of it.
+#include "KeyboardLayouts.h"
+#include "Pixels.h"
 #include "Weston.h"
 #include "WindowOnScreen.h"
 #include "XDisplay.h"
@@ -18,51 +20,8 @@
 #include <memory>
 #include <utility>
 
+using namespace KeyboardLayouts;
 using namespace WindowOnScreen;
-
-namespace {
-
-// Physical keys, as X's evdev keycodes number them.
-namespace Code {
-constexpr int Digit1 = 10; // 1 to 5 run on from here
-constexpr int R = 27;
-constexpr int C = 54;
-constexpr int DvorakR = 32; // where Dvorak puts r and c
-constexpr int DvorakC = 31;
-constexpr int ShiftL = 50;
-constexpr int CapsLock = 66;
-constexpr int NumLock = 77;
-constexpr int AltGr = 108;
-constexpr int Keypad[] = {87, 88, 89, 83, 84}; // 1 to 5
-} // namespace Code
-
-struct Layout
-{
-    const char *name;
-    QStringList setxkbmap;
-    int r = Code::R; // the key that rolls there
-    int c = Code::C;
-};
-const Layout Layouts[] = {
-    {"French AZERTY", {"fr"}},
-    {"Czech", {"cz"}},
-    {"Russian, then US", {"-layout", "ru,us"}},
-    {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
-    {"German", {"de"}},
-};
-
-// A step: a key down (+code), up (-code), or Held: R held past the repeat
-// delay, with ROLL white all along. After the last step every key is up.
-constexpr int Held = 0;
-
-bool setLayout(const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
-    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-} // namespace
 
 class TestWaylandLayouts : public QObject
 {
@@ -181,7 +140,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("c");
         for (const Layout &layout : Layouts) {
-            for (const char *how : {"top row", "top row with Shift", "keypad with NumLock on"})
+            for (const char *how : DigitWays)
                 QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
         }
     }
@@ -215,7 +174,7 @@ private slots:
             const bool locked = QTest::qWaitFor(
                 [&] {
                     const QImage now = shot();
-                    changedNow = changed(before.copy(row), now.copy(row)).translated(row.topLeft());
+                    changedNow = Pixels::changed(before, now, row);
                     return !changedNow.isEmpty();
                 },
                 5000);
@@ -232,18 +191,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("layout");
         QTest::addColumn<QList<int>>("steps");
-        const int r = Code::R;
-        const int caps = Code::CapsLock;
-        const int altGr = Code::AltGr;
-        for (const Layout &layout : Layouts)
-            QTest::addRow("%s: R held", layout.name) << layout.setxkbmap << QList<int>{layout.r, Held, -layout.r};
-        QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
-            << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"}
-            << QList<int>{r, Held, caps, -caps, Held, -r};
-        QTest::newRow("German: R down, AltGr down, R up, AltGr up")
-            << QStringList{"de"} << QList<int>{r, Held, altGr, -r, -altGr};
-        QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
-            << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << QList<int>{r, Held, caps, -caps, -r};
+        for (const Hold &hold : holds())
+            QTest::newRow(hold.name.constData()) << hold.setxkbmap << hold.steps;
     }
     void heldREndsAtItsRelease()
     {

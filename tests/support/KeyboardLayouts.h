@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+
+// The keyboard layouts the window's keys are played on, by the X server's
+// keycodes, as a person's fingers press them.
+namespace KeyboardLayouts {
+
+// Physical keys, as X's evdev keycodes number them.
+namespace Code {
+constexpr int Digit1 = 10; // 1 to 5 run on from here
+constexpr int Minus = 20;
+constexpr int R = 27;
+constexpr int C = 54;
+constexpr int DvorakR = 32; // where Dvorak puts r and c
+constexpr int DvorakC = 31;
+constexpr int ShiftL = 50;
+constexpr int CapsLock = 66;
+constexpr int NumLock = 77;
+constexpr int AltGr = 108;
+constexpr int Keypad[] = {87, 88, 89, 83, 84}; // 1 to 5
+} // namespace Code
+
+struct Layout
+{
+    const char *name;
+    QStringList setxkbmap;
+    int r = Code::R; // the key that rolls there
+    int c = Code::C;
+};
+inline const Layout Layouts[] = {
+    {"French AZERTY", {"fr"}},
+    {"Czech", {"cz"}},
+    {"Russian, then US", {"-layout", "ru,us"}},
+    {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
+    {"German", {"de"}},
+};
+
+// How each row of a layout presses the digits.
+inline const char *const DigitWays[] = {"top row", "top row with Shift", "keypad with NumLock on"};
+
+// Held R on a layout: a step is a key down (+code), up (-code), or Held: R
+// held past the server's repeat delay, with ROLL white all along. After the
+// last step every key is up.
+constexpr int Held = 0;
+struct Hold
+{
+    QByteArray name;
+    QStringList setxkbmap;
+    QList<int> steps;
+};
+// Each layout's R held and let go, then R across a group switch and AltGr.
+inline QList<Hold> holds()
+{
+    QList<Hold> rows;
+    for (const Layout &layout : Layouts)
+        rows.append({QByteArray(layout.name) + ": R held", layout.setxkbmap, {layout.r, Held, -layout.r}});
+    const int r = Code::R, caps = Code::CapsLock, altGr = Code::AltGr;
+    rows.append({"Russian, then US: R held across a group switch by CapsLock",
+                 {"-layout", "ru,us", "-option", "grp:caps_toggle"},
+                 {r, Held, caps, -caps, Held, -r}});
+    rows.append({"US, then Russian: R down, CapsLock switches to Russian, R up",
+                 {"-layout", "us,ru", "-option", "grp:caps_toggle"},
+                 {r, Held, caps, -caps, -r}});
+    rows.append({"German: R down, AltGr down, R up, AltGr up", {"de"}, {r, Held, altGr, -r, -altGr}});
+    return rows;
+}
+
+// The X server's keymap, as a desktop's keyboard settings switch it.
+inline bool setLayout(const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
+    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace KeyboardLayouts
