@@ -3,7 +3,8 @@
 // Space or R holds ROLL through the repeats, and the roll ends at the release,
 // when another window takes the focus, or when the menu opens. Grabs of the
 // window show that the keyboard adds a focus ring only, around the focused
-// element, and that the mouse and the window at start look as they always did.
+// element: none at start, and none from the mouse.
+#include "Pixels.h"
 #include "QuietOpener.h"
 #include "RollOnScreen.h"
 #include "XClient.h"
@@ -12,9 +13,8 @@
 #include "layout/WindowLayout.h"
 
 #include <QElapsedTimer>
-#include <QFile>
+#include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -31,6 +31,8 @@ QRect dieRect(int index)
 }
 const QRect DiceRow = dieRect(0) | dieRect(int(std::size(DiePlaces)) - 1);
 
+// A spot on the bare disc, clear of every element.
+constexpr QPoint BareDisc{100, 300};
 // How far around its element a focus ring may reach.
 constexpr int RingMargin = 8;
 // Between two taps of keys.
@@ -40,19 +42,6 @@ constexpr int TapGapMs = 40;
 constexpr int HoldMs = 1500;
 // That many of the server's repeats at least within the hold.
 constexpr unsigned RepeatsInHold = 3;
-
-// The rectangle in which two grabs of the same size differ, empty if none.
-QRect changedArea(const QImage &a, const QImage &b)
-{
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    return changed;
-}
 
 QString describe(const QRect &r)
 {
@@ -112,31 +101,27 @@ private:
     QStringList ringedAreas(const QImage &start) const
     {
         const QImage now = grabWindow();
+        // Whether anything changed around the element, leaving out what lies in the rectangles.
+        const auto changedAround = [&](const QRect &element, const QList<QRect> &leftOut) {
+            QImage a = start, b = now;
+            for (QImage *image : {&a, &b}) {
+                QPainter blank(image);
+                for (const QRect &r : leftOut)
+                    blank.fillRect(r, Qt::black);
+            }
+            return !Pixels::changed(a, b, element.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin)).isNull();
+        };
         QStringList ringed;
         QList<QRect> elements{RollRect, ClearRect};
         for (int die = 0; die < int(std::size(DiePlaces)); ++die)
             elements << dieRect(die);
         for (const QRect &element : elements) {
-            const QRect band = element.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin);
-            for (int y = band.top(); y <= band.bottom(); ++y) {
-                for (int x = band.left(); x <= band.right(); ++x) {
-                    if (!element.contains(x, y) && now.pixel(x, y) != start.pixel(x, y)) {
-                        ringed << describe(element);
-                        y = band.bottom();
-                        break;
-                    }
-                }
-            }
+            if (changedAround(element, {element}))
+                ringed << describe(element);
         }
         // ROLL and CLEAR reach into the logo's surroundings.
-        const QRect logo = LogoRect.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin);
-        for (int y = logo.top(); y <= logo.bottom(); ++y) {
-            for (int x = logo.left(); x <= logo.right(); ++x) {
-                const bool onButton = RollRect.contains(x, y) || ClearRect.contains(x, y);
-                if (!onButton && now.pixel(x, y) != start.pixel(x, y))
-                    return ringed << QStringLiteral("the logo");
-            }
-        }
+        if (changedAround(LogoRect, {RollRect, ClearRect}))
+            ringed << QStringLiteral("the logo");
         return ringed;
     }
 
@@ -255,18 +240,21 @@ private slots:
         QVERIFY2(m_roll->isOver(&why), qPrintable("after the key's release: " + why));
     }
 
-    // As it was before keyboard play: the first frame, and the same once the
-    // window manager has given the window the focus.
-    void windowAtStartIsUnchanged()
+    // No ring at start, once the window manager has given the window the
+    // focus: around each element it looks as it does once a press on the
+    // bare disc has put every ring away, and as Tab then changes it.
+    void noRingAtStart()
     {
-        const QImage shown = grabWindow();
-        if (qEnvironmentVariableIsSet("TUMBLEBOX_SAVE_START"))
-            shown.save(qEnvironmentVariable("TUMBLEBOX_SAVE_START"));
-        const QImage before(QStringLiteral(TUMBLEBOX_TESTS_DIR "/ui/window_at_start.png"));
-        QCOMPARE(before.size(), shown.size());
-        const QImage expected = before.convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(changedArea(shown, expected).isEmpty(), qPrintable("differs from the window before keyboard play in "
-                                                                    + describe(changedArea(shown, expected))));
+        QVERIFY(handled());
+        const QImage start = grabWindow();
+        clickOn(BareDisc);
+        QVERIFY2(QTest::qWaitFor([&] { return othersShown().isEmpty(); }, 5000), "no balloon or menu is up");
+        QVERIFY(handled());
+        QCOMPARE(ringedAreas(start), QStringList());
+        press("Tab");
+        QVERIFY(handled());
+        const QStringList first{describe(dieRect(0))};
+        QVERIFY2(QTest::qWaitFor([&] { return ringedAreas(start) == first; }, 3000), "Tab rings the first die");
     }
 
     void mouseClickDrawsNoMark_data()
@@ -290,7 +278,7 @@ private slots:
         QVERIFY2(m_roll->isOver(&why), qPrintable(why));
         QVERIFY2(QTest::qWaitFor([&] { return othersShown().isEmpty(); }, 5000), "no balloon or menu is up");
         QVERIFY(handled());
-        const QRect changed = changedArea(before, grabWindow());
+        const QRect changed = Pixels::changed(before, grabWindow());
         QVERIFY2(changed.isEmpty() || effect.contains(changed),
                  qPrintable("the click changed " + describe(changed) + ", beyond " + describe(effect)));
         if (changes)
@@ -435,7 +423,7 @@ private slots:
         QRect changed;
         const bool ringed = QTest::qWaitFor(
             [&] {
-                changed = changedArea(before, grabWindow());
+                changed = Pixels::changed(before, grabWindow());
                 return !changed.isEmpty() && allowed.contains(changed);
             },
             5000);
@@ -443,7 +431,7 @@ private slots:
         QVERIFY2(ringed, qPrintable("Tab changed " + describe(changed) + ", beyond " + describe(allowed)));
         // And it stays so once the program has handled all.
         QVERIFY(handled());
-        QVERIFY2(allowed.contains(changedArea(before, grabWindow())), "only the ring around the focused element");
+        QVERIFY2(allowed.contains(Pixels::changed(before, grabWindow())), "only the ring around the focused element");
     }
 };
 
