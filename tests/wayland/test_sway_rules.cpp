@@ -262,13 +262,7 @@ private:
     Sway m_sway;
 
 private slots:
-    void initTestCase()
-    {
-        const QString lacking = Sway::missing();
-        if (!lacking.isEmpty())
-            QSKIP(qPrintable(lacking));
-        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
-    }
+    void initTestCase() { m_sway.startOrSkip(); }
 
     void stillHolds_data()
     {
