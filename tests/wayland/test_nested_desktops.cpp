@@ -3,6 +3,8 @@
 // of the compositor's Xwayland. A plain green window fills the output behind
 // it: what shows through the window's corners, where presses that fall
 // through them land, and another window for the pointer to be on.
+#include "BareDisc.h"
+#include "Canaries.h"
 #include "NestedDesktop.h"
 #include "ProgramRun.h"
 #include "Pixels.h"
@@ -12,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,42 +48,6 @@ protected:
         std::fflush(stdout);
     }
 };
-
-// A frameless window cut to a red disc, with none of the program's code: what
-// a compositor's own rules do to any such window. It says each press it gets.
-class BareDisc : public QWidget
-{
-public:
-    BareDisc()
-    {
-        setWindowFlags(Qt::FramelessWindowHint);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setFixedSize(300, 300);
-        setMask(QRegion(rect(), QRegion::Ellipse));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 0, 0));
-        painter.drawEllipse(rect());
-    }
-    void mousePressEvent(QMouseEvent *) override
-    {
-        std::printf("press\n");
-        std::fflush(stdout);
-    }
-};
-
-int bareDisc(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    BareDisc window;
-    window.show();
-    return app.exec();
-}
 
 int behind(int argc, char **argv)
 {
@@ -464,7 +429,7 @@ private slots:
         }
         QVERIFY2(
             holds,
-            qPrintable(QStringLiteral("This compositor no longer does it (%1); see whether %2").arg(seen, meaning)));
+            qPrintable(Canaries::noLonger(QStringLiteral("compositor"), seen, meaning)));
     }
 
     // A drag on the disc moves the window with the pointer, pixel for pixel.
@@ -608,7 +573,7 @@ int main(int argc, char **argv)
     if (argc == 2 && qstrcmp(argv[1], "--behind") == 0)
         return behind(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--bare-disc") == 0)
-        return bareDisc(argc, argv);
+        return BareDisc::run(argc, argv);
     QCoreApplication app(argc, argv);
     TestNestedDesktops test;
     QTEST_SET_MAIN_SOURCE_PATH
