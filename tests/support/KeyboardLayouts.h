@@ -4,6 +4,7 @@
 #include <QList>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
 
 // The keyboard layouts the window's keys are played on, by the X server's
 // keycodes, as a person's fingers press them.
@@ -67,6 +68,28 @@ inline QList<Hold> holds()
                  {r, Held, caps, -caps, -r}});
     rows.append({"German: R down, AltGr down, R up, AltGr up", {"de"}, {r, Held, altGr, -r, -altGr}});
     return rows;
+}
+
+// The rows of a test of the digits and C: the layout, how the digits are
+// pressed, and the key that types c there.
+inline void addDigitRows()
+{
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("c");
+    for (const Layout &layout : Layouts) {
+        for (const char *how : DigitWays)
+            QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
+    }
+}
+
+// The rows of a test of held R: the layout and the steps.
+inline void addHoldRows()
+{
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QList<int>>("steps");
+    for (const Hold &hold : holds())
+        QTest::newRow(hold.name.constData()) << hold.setxkbmap << hold.steps;
 }
 
 // The X server's keymap, as a desktop's keyboard settings switch it.

@@ -5,8 +5,8 @@
 // window show that the keyboard adds a focus ring only, around the focused
 // element: none at start, and none from the mouse.
 #include "Pixels.h"
+#include "ProgramOnX.h"
 #include "QuietOpener.h"
-#include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -19,7 +19,6 @@
 #include <QWidget>
 
 #include <iterator>
-#include <memory>
 
 using namespace WindowLayout;
 
@@ -31,8 +30,6 @@ QRect dieRect(int index)
 }
 const QRect DiceRow = dieRect(0) | dieRect(int(std::size(DiePlaces)) - 1);
 
-// A spot on the bare disc, clear of every element.
-constexpr QPoint BareDisc{100, 300};
 // How far around its element a focus ring may reach.
 constexpr int RingMargin = 8;
 // Between two taps of keys.
@@ -57,13 +54,13 @@ class TestKeysX11 : public QObject
 private:
     XDisplay m_display;
     QuietOpener m_opener;
-    XClient *m_x = nullptr;
-    std::unique_ptr<RollOnScreen> m_roll;
-    QRect m_window; // on screen
+    ProgramOnX m_program{m_display};
     QElapsedTimer m_sinceTap;
 
-    unsigned long window() const { return m_x->window().toULong(); }
-    QImage grabWindow() const { return m_display.grab(m_window); }
+    unsigned long window() const { return m_program.window(); }
+    QRect frame() const { return m_program.frame(); } // on screen
+    RollOnScreen &roll() const { return m_program.roll(); }
+    QImage grabWindow() const { return m_display.grab(frame()); }
     bool handled() { return m_display.roundTrip(window()); }
 
     // "Tab", "r", "Shift_L+F10": key names as X knows them; the modifiers are held while the last key is tapped.
@@ -81,7 +78,7 @@ private:
         m_sinceTap.start();
     }
 
-    QStringList othersShown() const { return m_x->othersShown(); }
+    QStringList othersShown() const { return m_program.client().othersShown(); }
 
     // The window manager gives the window the focus, as a user's click on its task bar entry would.
     bool activate(const QString &id)
@@ -93,7 +90,7 @@ private:
     // A die's lock as its square's border shows it.
     bool lockedOnScreen(int index) const
     {
-        return m_display.pixel(m_window.topLeft() + DiePlaces[index]) == LockedColor.rgb();
+        return m_display.pixel(frame().topLeft() + DiePlaces[index]) == LockedColor.rgb();
     }
 
     // Outside the elements, where nothing but a ring ever changes: the band
@@ -127,7 +124,7 @@ private:
 
     void clickOn(QPoint client)
     {
-        m_display.moveTo(m_window.topLeft() + client);
+        m_display.moveTo(frame().topLeft() + client);
         m_display.click(1);
         // Off the window, so that no balloon lies over the next grab.
         m_display.moveTo({5, 5});
@@ -158,12 +155,8 @@ private slots:
 
     void init()
     {
-        m_display.moveTo({5, 5});
-        m_x = new XClient;
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, m_opener.environment()));
-        m_window = m_x->geometry();
-        m_roll = std::make_unique<RollOnScreen>(m_display, window(), m_window.topLeft());
-        QVERIFY2(activate(m_x->window()), "the program's window has the keyboard focus");
+        QVERIFY2(m_program.start(QStringLiteral(TUMBLEBOX_EXE), m_opener.environment()), "the window shows");
+        QVERIFY2(activate(m_program.client().window()), "the program's window has the keyboard focus");
         QVERIFY(handled());
     }
     void cleanup()
@@ -171,9 +164,7 @@ private slots:
         for (const char *key : {"space", "r", "Shift_L", "Menu", "F10", "Control_L"})
             m_display.keyUp(key);
         m_display.release(1);
-        m_roll.reset();
-        delete m_x;
-        m_x = nullptr;
+        m_program.stop();
     }
 
     void heldKeyRollsUntilTheHoldEnds_data()
@@ -197,19 +188,19 @@ private slots:
         for (const QString &keys : before)
             press(keys);
         QVERIFY(handled());
-        const QImage start = m_roll->dice();
+        const QImage start = roll().dice();
 
         m_display.keyDown(qPrintable(holder));
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000), "ROLL turns white under the key");
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->dice() != start; }, 3000), "the dice roll");
+        QVERIFY2(QTest::qWaitFor([&] { return roll().rollIsHeld(); }, 3000), "ROLL turns white under the key");
+        QVERIFY2(QTest::qWaitFor([&] { return roll().dice() != start; }, 3000), "the dice roll");
         // Held past the server's repeat delay: its release and press pairs must not end the roll.
         QElapsedTimer held;
         held.start();
         while (held.elapsed() < HoldMs) {
             QTest::qWait(50);
-            if (!m_roll->rollIsHeld()) {
+            if (!roll().rollIsHeld()) {
                 const qint64 at = held.elapsed();
-                const bool again = QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 500);
+                const bool again = QTest::qWaitFor([&] { return roll().rollIsHeld(); }, 500);
                 QFAIL(qPrintable(QString("ROLL turned red %1 ms into the hold%2")
                                      .arg(at)
                                      .arg(again ? ", then white again: a repeat's release ended the hold and its "
@@ -218,7 +209,7 @@ private slots:
             }
         }
         QVERIFY(handled());
-        QVERIFY2(m_roll->rollIsHeld(), "ROLL still white once the repeats are handled");
+        QVERIFY2(roll().rollIsHeld(), "ROLL still white once the repeats are handled");
 
         QWidget other;
         if (ending == "release") {
@@ -234,10 +225,10 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] { return !othersShown().isEmpty(); }, 5000), "the menu opens");
         }
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(roll().isOver(&why), qPrintable(why));
         // The key's late release changes nothing.
         m_display.keyUp(qPrintable(holder));
-        QVERIFY2(m_roll->isOver(&why), qPrintable("after the key's release: " + why));
+        QVERIFY2(roll().isOver(&why), qPrintable("after the key's release: " + why));
     }
 
     // No ring at start, once the window manager has given the window the
@@ -247,7 +238,7 @@ private slots:
     {
         QVERIFY(handled());
         const QImage start = grabWindow();
-        clickOn(BareDisc);
+        clickOn(OpenDisc);
         QVERIFY2(QTest::qWaitFor([&] { return othersShown().isEmpty(); }, 5000), "no balloon or menu is up");
         QVERIFY(handled());
         QCOMPARE(ringedAreas(start), QStringList());
@@ -275,7 +266,7 @@ private slots:
         const QImage before = grabWindow();
         clickOn(at);
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(roll().isOver(&why), qPrintable(why));
         QVERIFY2(QTest::qWaitFor([&] { return othersShown().isEmpty(); }, 5000), "no balloon or menu is up");
         QVERIFY(handled());
         const QRect changed = Pixels::changed(before, grabWindow());
@@ -314,15 +305,15 @@ private slots:
             press(QStringLiteral("Tab")); // ROLL
         QVERIFY(handled());
         m_display.keyDown("space");
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000), "ROLL turns white under Space");
+        QVERIFY2(QTest::qWaitFor([&] { return roll().rollIsHeld(); }, 3000), "ROLL turns white under Space");
         press(click);
         QVERIFY(handled());
         QTest::qWait(200);
         QVERIFY(handled());
-        QVERIFY2(m_roll->rollIsHeld(), qPrintable(click + " left ROLL white while Space holds it"));
+        QVERIFY2(roll().rollIsHeld(), qPrintable(click + " left ROLL white while Space holds it"));
         m_display.keyUp("space");
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable("after Space comes up: " + why));
+        QVERIFY2(roll().isOver(&why), qPrintable("after Space comes up: " + why));
     }
 
     // A game by the mouse alone: dice locked, a roll held, CLEAR, the menu
@@ -339,17 +330,17 @@ private slots:
         noRing("a click on die 2");
         clickOn(dieRect(4).center());
         noRing("a click on die 5");
-        m_display.moveTo(m_window.topLeft() + RollRect.center());
+        m_display.moveTo(frame().topLeft() + RollRect.center());
         m_display.press(1);
         QTest::qWait(300);
         noRing("ROLL pressed");
         m_display.release(1);
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(roll().isOver(&why), qPrintable(why));
         noRing("ROLL released");
         clickOn(ClearRect.center());
         noRing("a click on CLEAR");
-        m_display.moveTo(m_window.topLeft() + OpenDisc);
+        m_display.moveTo(frame().topLeft() + OpenDisc);
         m_display.click(3);
         QVERIFY2(QTest::qWaitFor([&] { return !othersShown().isEmpty(); }, 5000), "the menu opens");
         m_display.moveTo({5, 5});
@@ -363,15 +354,15 @@ private slots:
     void ctrlQQuits()
     {
         press(QStringLiteral("Control_L+q"));
-        QVERIFY2(m_x->process().waitForFinished(10000), "Ctrl+Q ends the program");
-        QCOMPARE(m_x->process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_x->process().exitCode(), 0);
+        QVERIFY2(m_program.process().waitForFinished(10000), "Ctrl+Q ends the program");
+        QCOMPARE(m_program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program.process().exitCode(), 0);
     }
 
     // The menu shows the entries' keys in a column of their own, right of the texts.
     void menuShowsTheKeys()
     {
-        m_display.moveTo(m_window.topLeft() + OpenDisc);
+        m_display.moveTo(frame().topLeft() + OpenDisc);
         m_display.click(3);
         QStringList menus;
         QVERIFY2(QTest::qWaitFor([&] { return !(menus = othersShown()).isEmpty(); }, 5000), "the menu opens");

@@ -6,8 +6,8 @@
 // R ends at its own release, whatever AltGr or a group switch made of it.
 #include "KeyboardLayouts.h"
 #include "Pixels.h"
+#include "ProgramOnX.h"
 #include "QuietOpener.h"
-#include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -18,7 +18,6 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <utility>
 
 using namespace KeyboardLayouts;
@@ -44,13 +43,13 @@ class TestLayoutsX11 : public QObject
 private:
     XDisplay m_display;
     QuietOpener m_opener;
-    XClient *m_x = nullptr;
-    std::unique_ptr<RollOnScreen> m_roll;
-    QRect m_window; // on screen
+    ProgramOnX m_program{m_display};
     bool m_numLock = false;
 
-    unsigned long window() const { return m_x->window().toULong(); }
-    QImage grabWindow() const { return m_display.grab(m_window); }
+    unsigned long window() const { return m_program.window(); }
+    QRect frame() const { return m_program.frame(); } // on screen
+    RollOnScreen &roll() const { return m_program.roll(); }
+    QImage grabWindow() const { return m_display.grab(frame()); }
     bool handled() { return m_display.roundTrip(window()); }
 
     void key(int code, bool down) { m_display.keyCode(unsigned(code), down); }
@@ -69,16 +68,16 @@ private:
     // server's repeats have come for a second.
     void checkRolling(const char *when)
     {
-        const QImage start = m_roll->dice();
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000),
+        const QImage start = roll().dice();
+        QVERIFY2(QTest::qWaitFor([&] { return roll().rollIsHeld(); }, 3000),
                  qPrintable(QString("ROLL turns white under the key, %1").arg(when)));
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->dice() != start; }, 3000),
+        QVERIFY2(QTest::qWaitFor([&] { return roll().dice() != start; }, 3000),
                  qPrintable(QString("the dice roll, %1").arg(when)));
         QElapsedTimer held;
         held.start();
         while (held.elapsed() < 1000) {
             QTest::qWait(50);
-            QVERIFY2(m_roll->rollIsHeld(),
+            QVERIFY2(roll().rollIsHeld(),
                      qPrintable(QString("ROLL turned red %1 ms into the hold, %2").arg(held.elapsed()).arg(when)));
         }
     }
@@ -97,12 +96,8 @@ private slots:
     void init()
     {
         QVERIFY(setLayout({"us"}));
-        m_display.moveTo({5, 5});
-        m_x = new XClient;
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, m_opener.environment()));
-        m_window = m_x->geometry();
-        m_roll = std::make_unique<RollOnScreen>(m_display, window(), m_window.topLeft());
-        XClient::xdotool({"windowactivate", "--sync", m_x->window()});
+        QVERIFY2(m_program.start(QStringLiteral(TUMBLEBOX_EXE), m_opener.environment()), "the window shows");
+        XClient::xdotool({"windowactivate", "--sync", m_program.client().window()});
         QVERIFY2(QTest::qWaitFor([&] { return m_display.inputFocus() == window(); }, 5000),
                  "the program's window has the keyboard focus");
         // A key that is no letter or digit, so the program has read the
@@ -116,22 +111,11 @@ private slots:
             key(code, false);
         if (std::exchange(m_numLock, false))
             tap(Code::NumLock);
-        m_roll.reset();
-        delete m_x;
-        m_x = nullptr;
+        m_program.stop();
         setLayout({"us"});
     }
 
-    void digitKeysLockTheDiceAndCClears_data()
-    {
-        QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("c");
-        for (const Layout &layout : Layouts) {
-            for (const char *how : DigitWays)
-                QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
-        }
-    }
+    void digitKeysLockTheDiceAndCClears_data() { addDigitRows(); }
     void digitKeysLockTheDiceAndCClears()
     {
         QFETCH(QStringList, layout);
@@ -168,13 +152,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return grabWindow() == start; }, 3000), "C unlocks every die");
     }
 
-    void heldREndsAtItsRelease_data()
-    {
-        QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<QList<int>>("steps");
-        for (const Hold &hold : holds())
-            QTest::newRow(hold.name.constData()) << hold.setxkbmap << hold.steps;
-    }
+    void heldREndsAtItsRelease_data() { addHoldRows(); }
     void heldREndsAtItsRelease()
     {
         QFETCH(QStringList, layout);
@@ -198,19 +176,19 @@ private slots:
                 // handled it, or at most two turns of its loop later, once what
                 // it drew is out (on a busy machine, now and then, it is not by
                 // the first).
-                for (int turn = 0; turn < 3 && !m_roll->rollIsRed(); ++turn)
+                for (int turn = 0; turn < 3 && !roll().rollIsRed(); ++turn)
                     QVERIFY(handled());
-                if (!m_roll->rollIsRed()) {
+                if (!roll().rollIsRed()) {
                     QElapsedTimer since;
                     since.start();
-                    const bool later = QTest::qWaitFor([&] { return m_roll->rollIsRed(); }, 3000);
+                    const bool later = QTest::qWaitFor([&] { return roll().rollIsRed(); }, 3000);
                     QFAIL(qPrintable(QString("ROLL not red once the program has handled R's release%1")
                                          .arg(later ? QString(", but %1 ms later").arg(since.elapsed()) : "")));
                 }
             }
         }
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(roll().isOver(&why), qPrintable(why));
     }
 
     // Dvorak's key at QWERTY's R types p, and its key at QWERTY's C types j.
@@ -227,7 +205,7 @@ private slots:
         key(Code::R, true);
         QTest::qWait(1000);
         QVERIFY(handled());
-        QVERIFY2(m_roll->rollIsRed(), "ROLL stays red");
+        QVERIFY2(roll().rollIsRed(), "ROLL stays red");
         key(Code::R, false);
         tap(Code::C);
         QVERIFY(handled());

@@ -106,10 +106,7 @@ private:
 private slots:
     void initTestCase() { QVERIFY(m_display.isOpen()); }
 
-    void init()
-    {
-        QVERIFY2(m_program.start(QStringLiteral(TUMBLEBOX_EXE)), "the window shows with ROLL red");
-    }
+    void init() { QVERIFY2(m_program.start(QStringLiteral(TUMBLEBOX_EXE)), "the window shows with ROLL red"); }
     void cleanup()
     {
         for (int button : {1, 2, 3})

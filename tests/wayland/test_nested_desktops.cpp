@@ -6,8 +6,8 @@
 #include "BareDisc.h"
 #include "Canaries.h"
 #include "NestedDesktop.h"
-#include "ProgramRun.h"
 #include "Pixels.h"
+#include "ProgramRun.h"
 #include "WindowOnScreen.h"
 
 #include "layout/WindowLayout.h"
@@ -427,9 +427,7 @@ private slots:
             holds = NestedDesktop::majorVersion(session.compositor) >= 48 ? middle.manhattanLength() <= 40
                                                                           : middle.manhattanLength() > 40;
         }
-        QVERIFY2(
-            holds,
-            qPrintable(Canaries::noLonger(QStringLiteral("compositor"), seen, meaning)));
+        QVERIFY2(holds, qPrintable(Canaries::noLonger(QStringLiteral("compositor"), seen, meaning)));
     }
 
     // A drag on the disc moves the window with the pointer, pixel for pixel.

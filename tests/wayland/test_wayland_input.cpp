@@ -3,6 +3,7 @@
 // compositor, as a person's would. Hint, drag, menu and Exit; and ROLL held by
 // a key through Weston's key repeat.
 #include "Pixels.h"
+#include "RollOnOutput.h"
 #include "Weston.h"
 #include "WindowOnScreen.h"
 
@@ -54,44 +55,9 @@ private:
 
     QRect windowNow() const { return fromRoll(m_weston.screenshot(), 1); }
 
-    // ROLL's face beside its caption: red, or white while held.
-    QRgb rollFace(const QImage &shot) const
+    RollOnOutput roll() const
     {
-        const QRect roll = WindowLayout::RollRect;
-        return shot.pixel(m_window.topLeft() + roll.topLeft() + QPoint(8, roll.height() / 2)) & 0xffffff;
-    }
-    QRect diceRow() const
-    {
-        using namespace WindowLayout;
-        const QPoint first = m_window.topLeft() + DiePlaces[0];
-        return {first, QSize(DiePlaces[std::size(DiePlaces) - 1].x() + DieSide - DiePlaces[0].x(), DieSide)};
-    }
-    bool rollHeld() const
-    {
-        return QTest::qWaitFor([&] { return rollFace(m_weston.screenshot()) == 0xffffff; }, 10000);
-    }
-    // ROLL red and every die on the same face in shots at least a few ticks of
-    // the slowest die apart.
-    bool rollOver() const
-    {
-        QImage still;
-        QElapsedTimer since;
-        return QTest::qWaitFor(
-            [&] {
-                const QImage shot = m_weston.screenshot();
-                if (shot.isNull() || rollFace(shot) != 0xff0000) {
-                    still = {};
-                    return false;
-                }
-                const QImage dice = shot.copy(diceRow());
-                if (dice != still) {
-                    still = dice;
-                    since.start();
-                    return false;
-                }
-                return since.elapsed() >= 300;
-            },
-            15000);
+        return RollOnOutput([this] { return m_weston.screenshot(); }, m_window);
     }
     // Light grey that was not there before, away from the dice and ROLL, which change by themselves.
     int menuPixels(const QImage &before) const
@@ -103,7 +69,7 @@ private:
         QImage then = before;
         for (QImage *image : {&now, &then}) {
             QPainter blank(image);
-            blank.fillRect(diceRow(), Qt::black);
+            blank.fillRect(roll().diceRow(), Qt::black);
             blank.fillRect(WindowLayout::RollRect.translated(m_window.topLeft()), Qt::black);
         }
         return Pixels::countChanged(then, now, light, now.rect());
@@ -248,17 +214,17 @@ private slots:
         for (const QString &key : before)
             xdotool({"key", key});
         xdotool({"keydown", held});
-        const bool rolling = rollHeld();
+        const bool rolling = roll().held();
         if (!rolling)
             xdotool({"keyup", held});
         QVERIFY2(rolling, "the key holds ROLL");
         QTest::qWait(1500);
         const QImage beforeMenu = m_weston.screenshot();
-        const bool stillHeld = rollFace(beforeMenu) == 0xffffff;
+        const bool stillHeld = roll().face(beforeMenu) == 0xffffff;
         if (meanwhile.isEmpty()) {
             xdotool({"keyup", held});
             QVERIFY2(stillHeld, "the repeats keep the hold");
-            QVERIFY2(rollOver(), "the roll ends at the release");
+            QVERIFY2(roll().over(), "the roll ends at the release");
             return;
         }
         // Down until the menu shows, as a person's press lasts: Weston refuses a
@@ -267,7 +233,7 @@ private slots:
         xdotool({"keydown", meanwhile});
         const bool menu = menuShows();
         xdotool({"keyup", meanwhile});
-        const bool over = menu && rollOver();
+        const bool over = menu && roll().over();
         const bool stays = over && menuShows();
         xdotool({"keyup", held});
         QVERIFY2(stillHeld, "the repeats keep the hold");
@@ -276,7 +242,7 @@ private slots:
         QVERIFY2(stays, "the menu stays open");
         xdotool({"key", "Escape"});
         QVERIFY2(QTest::qWaitFor([&] { return menuPixels(beforeMenu) < 100; }, 10000), "Escape closes the menu");
-        QVERIFY2(rollOver(), "nothing rolls once the menu is gone and the key is up");
+        QVERIFY2(roll().over(), "nothing rolls once the menu is gone and the key is up");
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 

@@ -6,6 +6,7 @@
 // R ends at its own release whatever AltGr or a group switch made of it.
 #include "KeyboardLayouts.h"
 #include "Pixels.h"
+#include "RollOnOutput.h"
 #include "Weston.h"
 #include "WindowOnScreen.h"
 #include "XDisplay.h"
@@ -35,43 +36,9 @@ private:
     bool m_numLock = false;
 
     QImage shot() const { return m_weston->screenshot(); }
-    QRgb rollFace(const QImage &image) const
+    RollOnOutput roll() const
     {
-        const QRect roll = WindowLayout::RollRect;
-        return image.pixel(m_window.topLeft() + roll.topLeft() + QPoint(8, roll.height() / 2)) & 0xffffff;
-    }
-    QRect dieRect(int place) const
-    {
-        return {m_window.topLeft() + WindowLayout::DiePlaces[place],
-                QSize(WindowLayout::DieSide, WindowLayout::DieSide)};
-    }
-    QRect diceRow() const { return dieRect(0) | dieRect(int(std::size(WindowLayout::DiePlaces)) - 1); }
-    bool rollHeld() const
-    {
-        return QTest::qWaitFor([&] { return rollFace(shot()) == 0xffffff; }, 10000);
-    }
-    // ROLL red and every die on the same face in shots at least a few ticks of
-    // the slowest die apart.
-    bool rollOver() const
-    {
-        QImage still;
-        QElapsedTimer since;
-        return QTest::qWaitFor(
-            [&] {
-                const QImage image = shot();
-                if (image.isNull() || rollFace(image) != 0xff0000) {
-                    still = {};
-                    return false;
-                }
-                const QImage dice = image.copy(diceRow());
-                if (dice != still) {
-                    still = dice;
-                    since.start();
-                    return false;
-                }
-                return since.elapsed() >= 300;
-            },
-            15000);
+        return RollOnOutput([this] { return shot(); }, m_window);
     }
 
     // Weston with the layout, and the program on it with the keyboard's focus.
@@ -134,16 +101,7 @@ private slots:
         setLayout({"us"});
     }
 
-    void digitKeysLockTheDiceAndCClears_data()
-    {
-        QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("c");
-        for (const Layout &layout : Layouts) {
-            for (const char *how : DigitWays)
-                QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
-        }
-    }
+    void digitKeysLockTheDiceAndCClears_data() { addDigitRows(); }
     void digitKeysLockTheDiceAndCClears()
     {
         QFETCH(QStringList, layout);
@@ -160,7 +118,7 @@ private slots:
             m_numLock = true;
         }
         const QImage first = shot();
-        const QRect row = diceRow();
+        const QRect row = roll().diceRow();
         for (int place = 0; place < int(std::size(WindowLayout::DiePlaces)); ++place) {
             const QImage before = shot();
             const int digit = keypad ? Code::Keypad[place] : Code::Digit1 + place;
@@ -179,7 +137,7 @@ private slots:
                 },
                 5000);
             QVERIFY2(locked, qPrintable(QString("key %1 locks the die at that place").arg(place + 1)));
-            QVERIFY2(dieRect(place).contains(changedNow),
+            QVERIFY2(roll().dieRect(place).contains(changedNow),
                      qPrintable(QString("key %1 changes only the die at that place").arg(place + 1)));
         }
         key(c, true);
@@ -187,13 +145,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) == first.copy(row); }, 5000), "C unlocks every die");
     }
 
-    void heldREndsAtItsRelease_data()
-    {
-        QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<QList<int>>("steps");
-        for (const Hold &hold : holds())
-            QTest::newRow(hold.name.constData()) << hold.setxkbmap << hold.steps;
-    }
+    void heldREndsAtItsRelease_data() { addHoldRows(); }
     void heldREndsAtItsRelease()
     {
         QFETCH(QStringList, layout);
@@ -206,11 +158,11 @@ private slots:
                 key(std::abs(step), step > 0);
                 continue;
             }
-            QVERIFY2(rollHeld(), "R holds ROLL");
+            QVERIFY2(roll().held(), "R holds ROLL");
             QTest::qWait(1000);
-            QVERIFY2(rollFace(shot()) == 0xffffff, "the repeats keep the hold");
+            QVERIFY2(roll().face(shot()) == 0xffffff, "the repeats keep the hold");
         }
-        QVERIFY2(rollOver(), "the roll ends at R's release");
+        QVERIFY2(roll().over(), "the roll ends at R's release");
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 };

@@ -1,8 +1,8 @@
 // The real program under a headless Weston: it starts, draws only its disc,
 // with the desktop showing through the corners, and stays up. The headless
 // compositor has no input devices; test_wayland_input drives it by mouse.
-#include "Weston.h"
 #include "Pixels.h"
+#include "Weston.h"
 #include "WindowOnScreen.h"
 
 #include <QProcess>
