@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QProcess>
 #include <QStringList>
@@ -47,28 +46,6 @@ inline const char *const DigitWays[] = {"top row", "top row with Shift", "keypad
 // held past the server's repeat delay, with ROLL white all along. After the
 // last step every key is up.
 constexpr int Held = 0;
-struct Hold
-{
-    QByteArray name;
-    QStringList setxkbmap;
-    QList<int> steps;
-};
-// Each layout's R held and let go, then R across a group switch and AltGr.
-inline QList<Hold> holds()
-{
-    QList<Hold> rows;
-    for (const Layout &layout : Layouts)
-        rows.append({QByteArray(layout.name) + ": R held", layout.setxkbmap, {layout.r, Held, -layout.r}});
-    const int r = Code::R, caps = Code::CapsLock, altGr = Code::AltGr;
-    rows.append({"Russian, then US: R held across a group switch by CapsLock",
-                 {"-layout", "ru,us", "-option", "grp:caps_toggle"},
-                 {r, Held, caps, -caps, Held, -r}});
-    rows.append({"US, then Russian: R down, CapsLock switches to Russian, R up",
-                 {"-layout", "us,ru", "-option", "grp:caps_toggle"},
-                 {r, Held, caps, -caps, -r}});
-    rows.append({"German: R down, AltGr down, R up, AltGr up", {"de"}, {r, Held, altGr, -r, -altGr}});
-    return rows;
-}
 
 // The rows of a test of the digits and C: the layout, how the digits are
 // pressed, and the key that types c there.
@@ -83,13 +60,21 @@ inline void addDigitRows()
     }
 }
 
-// The rows of a test of held R: the layout and the steps.
+// The rows of a test of held R, the layout and the steps: each layout's R
+// held and let go, then R across a group switch and across AltGr.
 inline void addHoldRows()
 {
     QTest::addColumn<QStringList>("layout");
     QTest::addColumn<QList<int>>("steps");
-    for (const Hold &hold : holds())
-        QTest::newRow(hold.name.constData()) << hold.setxkbmap << hold.steps;
+    for (const Layout &layout : Layouts)
+        QTest::addRow("%s: R held", layout.name) << layout.setxkbmap << QList<int>{layout.r, Held, -layout.r};
+    const int r = Code::R, caps = Code::CapsLock, altGr = Code::AltGr;
+    QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
+        << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"} << QList<int>{r, Held, caps, -caps, Held, -r};
+    QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
+        << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << QList<int>{r, Held, caps, -caps, -r};
+    QTest::newRow("German: R down, AltGr down, R up, AltGr up")
+        << QStringList{"de"} << QList<int>{r, Held, altGr, -r, -altGr};
 }
 
 // The X server's keymap, as a desktop's keyboard settings switch it.
