@@ -153,64 +153,45 @@ private slots:
         }
     }
 
-    // Each element's description tells its keys, numbered as the reader counts the dice.
+    // Each element's description tells its keys, numbered as the reader
+    // counts the dice: word for word, as a screen reader reads them today.
     void descriptionsTellTheKeys_data()
     {
         QTest::addColumn<QString>("element");
-        QTest::addColumn<QStringList>("words");
-        QTest::newRow("leftmost die is 1") << "RxDice1" << QStringList{"Space", "Return", " 1 "};
-        QTest::newRow("middle die is 3, whatever its name") << "RxDice5" << QStringList{"Space", "Return", " 3 "};
-        QTest::newRow("rightmost die is 5") << "RxDice3" << QStringList{"Space", "Return", " 5 "};
-        QTest::newRow("ROLL is held") << "fcShapeBtn1" << QStringList{"Hold Space", " R "};
-        QTest::newRow("CLEAR") << "fcShapeBtn2" << QStringList{"Space", "Return", " C "};
-        QTest::newRow("logo keeps its hint first") << "Image1" << QStringList{"Visit us Online! ", "Space", "Return"};
-        QTest::newRow("window tells the keys that work anywhere")
-            << "" << QStringList{"Tab", "Shift+Tab", " R ", "1 to 5", " C ", "Menu key", "Shift+F10", "F1", "Escape"};
-        QTest::newRow("banner has none") << "Image2" << QStringList{};
-    }
-    void descriptionsTellTheKeys()
-    {
-        QFETCH(QString, element);
-        QFETCH(QStringList, words);
-        QWidget *w = element.isEmpty() ? m_form : m_form->findChild<QWidget *>(element);
-        QVERIFY(w);
-        const QString description = of(w)->text(QAccessible::Description);
-        if (words.isEmpty())
-            QVERIFY2(description.isEmpty(), qPrintable(description));
-        for (const QString &word : words)
-            QVERIFY2(description.contains(word), qPrintable(description));
-        if (element == QLatin1String("Image1"))
-            QVERIFY(description.startsWith(words.first()));
-        // Read when asked: nothing was set on the widget, which would have
-        // started Qt's accessibility bridge while the window was made.
-        QVERIFY(w->accessibleDescription().isEmpty());
-        QVERIFY(w->accessibleName().isEmpty());
-    }
-
-    // Word for word, as a screen reader reads them today.
-    void descriptionsReadWordForWord_data()
-    {
-        QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("description");
-        QTest::newRow("window")
+        QTest::newRow("window tells the keys that work anywhere")
             << ""
             << "Tab and Shift+Tab move between the dice and the buttons. Hold R to roll. 1 to 5 lock or unlock the "
                "die at that place, C unlocks all. The Menu key or Shift+F10 opens the menu, F1 opens Help, Escape "
                "closes them. Ctrl+Q quits.";
-        QTest::newRow("second die") << "RxDice2"
-                                    << "Space, Return or 2 locks it or unlocks it.";
-        QTest::newRow("ROLL") << "fcShapeBtn1"
-                              << "Hold Space, or R anywhere, to roll the unlocked dice.";
+        QTest::newRow("leftmost die is 1") << "RxDice1"
+                                           << "Space, Return or 1 locks it or unlocks it.";
+        QTest::newRow("second die is 2") << "RxDice2"
+                                         << "Space, Return or 2 locks it or unlocks it.";
+        QTest::newRow("middle die is 3, whatever its name") << "RxDice5"
+                                                            << "Space, Return or 3 locks it or unlocks it.";
+        QTest::newRow("rightmost die is 5") << "RxDice3"
+                                            << "Space, Return or 5 locks it or unlocks it.";
+        QTest::newRow("ROLL is held") << "fcShapeBtn1"
+                                      << "Hold Space, or R anywhere, to roll the unlocked dice.";
         QTest::newRow("CLEAR") << "fcShapeBtn2"
                                << "Space, Return or C unlocks all dice.";
+        QTest::newRow("logo keeps its hint first") << "Image1"
+                                                   << "Visit us Online! Space or Return opens it.";
+        QTest::newRow("banner has none") << "Image2"
+                                         << "";
     }
-    void descriptionsReadWordForWord()
+    void descriptionsTellTheKeys()
     {
         QFETCH(QString, element);
         QFETCH(QString, description);
         QWidget *w = element.isEmpty() ? m_form : m_form->findChild<QWidget *>(element);
         QVERIFY(w);
         QCOMPARE(of(w)->text(QAccessible::Description), description);
+        // Read when asked: nothing was set on the widget, which would have
+        // started Qt's accessibility bridge while the window was made.
+        QVERIFY(w->accessibleDescription().isEmpty());
+        QVERIFY(w->accessibleName().isEmpty());
     }
 
     // The key handling and the spoken help both read the key table: a key

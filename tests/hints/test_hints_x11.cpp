@@ -2,6 +2,7 @@
 // options menu, the help box and Exit, all driven through the X server.
 #include "Backdrop.h"
 #include "OpenDisc.h"
+#include "Pixels.h"
 #include "StopProcess.h"
 #include "XClient.h"
 
@@ -38,15 +39,7 @@ QImage screenShot()
 // The bounding box of the pure yellow on screen: the balloon's fill.
 QRect yellowOn(const QImage &shot)
 {
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((line[x] & 0xffffff) == (Yellow & 0xffffff))
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
+    return Pixels::box(shot, Pixels::is(Yellow));
 }
 
 QStringList visibleWindowsOf(const QProcess &process)

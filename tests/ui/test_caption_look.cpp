@@ -2,6 +2,7 @@
 // the device pixel ratio the CTest row gives: drawn from the skin's own
 // lettering, centred, at the size of bold 8 pt capitals, in the palette's
 // window-text colour; text the lettering lacks still shows, from the fonts.
+#include "Pixels.h"
 #include "VirtualScheduler.h"
 
 #include "assets/BuiltInPicture.h"
@@ -44,12 +45,7 @@ QImage coverage(const QImage &grabbed, const QRect &device, QColor face)
 // The device pixels at least half covered.
 QRect inkBox(const QImage &ink)
 {
-    QRect box;
-    for (int y = 0; y < ink.height(); ++y)
-        for (int x = 0; x < ink.width(); ++x)
-            if (ink.constScanLine(y)[x] >= 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
+    return Pixels::box(ink, [](QRgb c) { return qGray(c) >= 128; });
 }
 
 // The button's face between its rounded ends, in device pixels: the caption's

@@ -2,8 +2,7 @@
 // or let go while the left holds ROLL neither begins a hold nor keeps one, so
 // the roll ends with the left's release; and a key's hold ends when another
 // client's grab takes the key's release.
-#include "RollOnScreen.h"
-#include "XClient.h"
+#include "ProgramOnX.h"
 #include "XDisplay.h"
 
 #include "dice/Die.h"
@@ -24,16 +23,12 @@ class TestHoldX11 : public QObject
 
 private:
     XDisplay m_display;
-    XClient *m_x = nullptr;
-    QPoint m_origin;   // the window's top left on screen
+    ProgramOnX m_program{m_display};
     QList<int> m_down; // what the row pressed and has not let go, for cleanup
     QByteArray m_heldKey; // the key the row holds down, for cleanup
 
-    QPoint onScreen(QPoint client) const { return m_origin + client; }
-    std::unique_ptr<RollOnScreen> m_roll;
-
-    bool rollIsRed() const { return m_roll->rollIsRed(); }
-    bool rollIsOver(QString *why) const { return m_roll->isOver(why); }
+    QPoint onScreen(QPoint client) const { return m_program.onScreen(client); }
+    bool rollIsOver(QString *why) const { return m_program.roll().isOver(why); }
 
     // "move roll", "down 1", "up 10", "held" (wait until ROLL shows it is held), "wait 100".
     void play(const QStringList &steps)
@@ -41,7 +36,7 @@ private:
         for (const QString &step : steps) {
             const QStringList word = step.split(QLatin1Char(' '));
             if (word[0] == "move") {
-                m_display.moveTo(word[1] == "roll" ? onScreen(Roll.geometry.center()) : m_origin - QPoint(30, 30));
+                m_display.moveTo(word[1] == "roll" ? onScreen(Roll.geometry.center()) : onScreen(QPoint(-30, -30)));
             } else if (word[0] == "down") {
                 m_display.press(word[1].toInt());
                 m_down.append(word[1].toInt());
@@ -50,7 +45,7 @@ private:
                 m_down.removeAll(word[1].toInt());
             } else if (word[0] == "held") {
                 // The program has had the press: nothing after it is judged on an older picture.
-                QTRY_VERIFY2(m_roll->rollIsHeld(), "ROLL turns white while held");
+                QTRY_VERIFY2(m_program.roll().rollIsHeld(), "ROLL turns white while held");
             } else if (word[0] == "wait") {
                 QTest::qWait(word[1].toInt());
             }
@@ -62,12 +57,7 @@ private slots:
 
     void init()
     {
-        m_display.moveTo({5, 5});
-        m_x = new XClient;
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE)));
-        m_origin = m_x->geometry().topLeft();
-        m_roll = std::make_unique<RollOnScreen>(m_display, m_x->window().toULong(), m_origin);
-        QTRY_VERIFY(rollIsRed());
+        QVERIFY2(m_program.start(QStringLiteral(TUMBLEBOX_EXE)), "the window shows with ROLL red");
     }
     void cleanup()
     {
@@ -76,9 +66,7 @@ private slots:
         m_down.clear();
         if (!m_heldKey.isEmpty())
             m_display.keyUp(std::exchange(m_heldKey, QByteArray()).constData());
-        m_roll.reset();
-        delete m_x;
-        m_x = nullptr;
+        m_program.stop();
     }
 
     void sideButtonNeitherBeginsNorKeepsAHold_data()
@@ -138,12 +126,12 @@ private slots:
             m_display.key("Tab");
             QTest::qWait(40); // apart, so Qt takes none for the server's repeat
         }
-        QVERIFY(m_display.roundTrip(m_x->window().toULong()));
+        QVERIFY(m_display.roundTrip(m_program.window()));
         m_heldKey = key.toLatin1();
         m_display.keyDown(m_heldKey.constData());
-        QTRY_VERIFY2(m_roll->rollIsHeld(), qPrintable(key + " holds ROLL"));
+        QTRY_VERIFY2(m_program.roll().rollIsHeld(), qPrintable(key + " holds ROLL"));
         QTest::qWait(heldMs);
-        QVERIFY2(m_roll->rollIsHeld(), qPrintable(key + " still holds ROLL"));
+        QVERIFY2(m_program.roll().rollIsHeld(), qPrintable(key + " still holds ROLL"));
         bool keyboardTaken = false;
         QVERIFY(XDisplay::grabElsewhere(QRect(0, 0, 40, 40), [this, &keyboardTaken] {
             keyboardTaken = m_display.keyboardIsGrabbedElsewhere();

@@ -2,6 +2,7 @@
 // key does what, the focus order and its mark, and ROLL held by a key through
 // the same hold as a mouse button.
 #include "OpenDisc.h"
+#include "Pixels.h"
 #include "VirtualTimeWindow.h"
 
 #include "dice/DiceRandom.h"
@@ -109,17 +110,6 @@ private:
         }
         return image;
     }
-    static QRect changed(const QImage &a, const QImage &b)
-    {
-        QRect area;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.pixel(x, y) != b.pixel(x, y))
-                    area |= QRect(x, y, 1, 1);
-            }
-        }
-        return area;
-    }
     // Runs check once the modal box is up, from inside its loop, then makes sure it is gone.
     void whileModal(std::function<void(QWidget *)> check)
     {
@@ -178,64 +168,14 @@ private slots:
         QCOMPARE(seen, order);
     }
 
-    // What each key does to the locks, and that none of them moves the focus.
+    // What each key does to the locks, and that none moves the focus, save
+    // the one that opens the menu. Keys with Ctrl or Alt are not the
+    // window's: they lock, clear and open nothing. Shift and the keypad's
+    // flag leave a key as it is, save Shift+F10's menu.
     void keyLocksAndUnlocks_data()
     {
         QTest::addColumn<QStringList>("lockedBefore");
         QTest::addColumn<int>("tabs"); // how many Tabs first: 1 is the leftmost die, 6 ROLL, 7 the logo, 8 CLEAR
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QStringList>("lockedAfter");
-        const QStringList none;
-        QTest::newRow("Space on the leftmost die locks it")
-            << none << 1 << int(Qt::Key_Space) << QStringList{"RxDice1"};
-        QTest::newRow("Return on the middle die locks it")
-            << none << 3 << int(Qt::Key_Return) << QStringList{"RxDice5"};
-        QTest::newRow("Enter on the keypad on the second die locks it")
-            << none << 2 << int(Qt::Key_Enter) << QStringList{"RxDice2"};
-        QTest::newRow("Space on a locked die unlocks it") << QStringList{"RxDice4"} << 4 << int(Qt::Key_Space) << none;
-        QTest::newRow("1 with nothing focused locks the leftmost die")
-            << none << 0 << int(Qt::Key_1) << QStringList{"RxDice1"};
-        QTest::newRow("2 locks the second die from the left") << none << 0 << int(Qt::Key_2) << QStringList{"RxDice2"};
-        QTest::newRow("3 locks the middle die") << none << 0 << int(Qt::Key_3) << QStringList{"RxDice5"};
-        QTest::newRow("4 locks the fourth die") << none << 0 << int(Qt::Key_4) << QStringList{"RxDice4"};
-        QTest::newRow("5 on ROLL locks the rightmost die") << none << 6 << int(Qt::Key_5) << QStringList{"RxDice3"};
-        QTest::newRow("2 on a locked second die unlocks it")
-            << QStringList{"RxDice2", "RxDice3"} << 2 << int(Qt::Key_2) << QStringList{"RxDice3"};
-        QTest::newRow("C unlocks every die") << QStringList{"RxDice1", "RxDice5"} << 0 << int(Qt::Key_C) << none;
-        QTest::newRow("C on a die unlocks every die") << QStringList{"RxDice4"} << 4 << int(Qt::Key_C) << none;
-        QTest::newRow("Space on CLEAR unlocks every die")
-            << QStringList{"RxDice1", "RxDice3"} << 8 << int(Qt::Key_Space) << none;
-        QTest::newRow("Return on CLEAR unlocks every die")
-            << QStringList{"RxDice2"} << 8 << int(Qt::Key_Return) << none;
-        QTest::newRow("Enter on the keypad on CLEAR unlocks every die")
-            << QStringList{"RxDice2", "RxDice4"} << 8 << int(Qt::Key_Enter) << none;
-        QTest::newRow("Space on ROLL locks nothing")
-            << QStringList{"RxDice2"} << 6 << int(Qt::Key_Space) << QStringList{"RxDice2"};
-        QTest::newRow("6 locks nothing") << none << 0 << int(Qt::Key_6) << none;
-        QTest::newRow("a letter locks nothing")
-            << QStringList{"RxDice2"} << 0 << int(Qt::Key_X) << QStringList{"RxDice2"};
-    }
-    void keyLocksAndUnlocks()
-    {
-        QFETCH(QStringList, lockedBefore);
-        QFETCH(int, tabs);
-        QFETCH(int, key);
-        QFETCH(QStringList, lockedAfter);
-        lock(lockedBefore);
-        this->tabs(tabs);
-        QWidget *before = focused();
-        tap(key);
-        m_fixture.clock().advance(1000); // a roll, if one began, settles
-        QCOMPARE(locked(), lockedAfter);
-        QCOMPARE(focused(), before);
-    }
-
-    // Keys with Ctrl or Alt are not the window's: they lock, clear and open nothing.
-    // Shift and the keypad's flag leave a key as it is, save Shift+F10's menu.
-    void modifiedKeys_data()
-    {
-        QTest::addColumn<QStringList>("lockedBefore");
-        QTest::addColumn<int>("tabs");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QStringList>("lockedAfter");
@@ -245,6 +185,39 @@ private slots:
         const int ctrl = int(Qt::ControlModifier);
         const int alt = int(Qt::AltModifier);
         const int keypad = int(Qt::KeypadModifier);
+        QTest::newRow("Space on the leftmost die locks it")
+            << none << 1 << int(Qt::Key_Space) << 0 << QStringList{"RxDice1"} << false;
+        QTest::newRow("Return on the middle die locks it")
+            << none << 3 << int(Qt::Key_Return) << 0 << QStringList{"RxDice5"} << false;
+        QTest::newRow("Enter on the keypad on the second die locks it")
+            << none << 2 << int(Qt::Key_Enter) << 0 << QStringList{"RxDice2"} << false;
+        QTest::newRow("Space on a locked die unlocks it")
+            << QStringList{"RxDice4"} << 4 << int(Qt::Key_Space) << 0 << none << false;
+        QTest::newRow("1 with nothing focused locks the leftmost die")
+            << none << 0 << int(Qt::Key_1) << 0 << QStringList{"RxDice1"} << false;
+        QTest::newRow("2 locks the second die from the left")
+            << none << 0 << int(Qt::Key_2) << 0 << QStringList{"RxDice2"} << false;
+        QTest::newRow("3 locks the middle die") << none << 0 << int(Qt::Key_3) << 0 << QStringList{"RxDice5"} << false;
+        QTest::newRow("4 locks the fourth die") << none << 0 << int(Qt::Key_4) << 0 << QStringList{"RxDice4"} << false;
+        QTest::newRow("5 on ROLL locks the rightmost die")
+            << none << 6 << int(Qt::Key_5) << 0 << QStringList{"RxDice3"} << false;
+        QTest::newRow("2 on a locked second die unlocks it")
+            << QStringList{"RxDice2", "RxDice3"} << 2 << int(Qt::Key_2) << 0 << QStringList{"RxDice3"} << false;
+        QTest::newRow("C unlocks every die")
+            << QStringList{"RxDice1", "RxDice5"} << 0 << int(Qt::Key_C) << 0 << none << false;
+        QTest::newRow("C on a die unlocks every die")
+            << QStringList{"RxDice4"} << 4 << int(Qt::Key_C) << 0 << none << false;
+        QTest::newRow("Space on CLEAR unlocks every die")
+            << QStringList{"RxDice1", "RxDice3"} << 8 << int(Qt::Key_Space) << 0 << none << false;
+        QTest::newRow("Return on CLEAR unlocks every die")
+            << QStringList{"RxDice2"} << 8 << int(Qt::Key_Return) << 0 << none << false;
+        QTest::newRow("Enter on the keypad on CLEAR unlocks every die")
+            << QStringList{"RxDice2", "RxDice4"} << 8 << int(Qt::Key_Enter) << 0 << none << false;
+        QTest::newRow("Space on ROLL locks nothing")
+            << QStringList{"RxDice2"} << 6 << int(Qt::Key_Space) << 0 << QStringList{"RxDice2"} << false;
+        QTest::newRow("6 locks nothing") << none << 0 << int(Qt::Key_6) << 0 << none << false;
+        QTest::newRow("a letter locks nothing")
+            << QStringList{"RxDice2"} << 0 << int(Qt::Key_X) << 0 << QStringList{"RxDice2"} << false;
         QTest::newRow("Ctrl+C clears nothing") << two << 0 << int(Qt::Key_C) << ctrl << two << false;
         QTest::newRow("Alt+C clears nothing") << two << 0 << int(Qt::Key_C) << alt << two << false;
         QTest::newRow("Ctrl+C on a die clears nothing") << two << 3 << int(Qt::Key_C) << ctrl << two << false;
@@ -267,7 +240,7 @@ private slots:
         QTest::newRow("Shift+F10 opens the menu")
             << none << 0 << int(Qt::Key_F10) << int(Qt::ShiftModifier) << none << true;
     }
-    void modifiedKeys()
+    void keyLocksAndUnlocks()
     {
         QFETCH(QStringList, lockedBefore);
         QFETCH(int, tabs);
@@ -278,11 +251,14 @@ private slots:
         lock(lockedBefore);
         this->tabs(tabs);
         QCOMPARE(locked(), lockedBefore);
+        QWidget *before = focused();
         tap(key, Qt::KeyboardModifiers(modifiers));
-        m_fixture.clock().advance(1000);
+        m_fixture.clock().advance(1000); // a roll, if one began, settles
         QCoreApplication::processEvents();
         QCOMPARE(locked(), lockedAfter);
         QCOMPARE(m_form->PopupMenu1->isVisible(), menu);
+        if (!menu)
+            QCOMPARE(focused(), before);
         QVERIFY(!roll()->isHeld());
     }
 
@@ -571,11 +547,11 @@ private slots:
         QCOMPARE(focused(), m_form->fcShapeBtn2);
         QTest::mouseClick(m_form->Image1, Qt::LeftButton, {}, QPoint(70, 70));
         QCOMPARE(focused(), m_form->Image1);
-        QCOMPARE(changed(picture(), start), QRect());
+        QCOMPARE(Pixels::changed(picture(), start), QRect());
         QTest::mouseClick(roll(), Qt::LeftButton, {}, QPoint(40, 15));
         m_fixture.clock().advance(1000);
         QCOMPARE(focused(), roll());
-        QCOMPARE(changed(picture(false), startBesideDice), QRect());
+        QCOMPARE(Pixels::changed(picture(false), startBesideDice), QRect());
     }
 
     // After Tab to one die and a click on another, the keys act on the one
@@ -593,7 +569,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(clicked->tag(), WindowLayout::Unlocked);
         QCOMPARE(locked(), QStringList());
-        const QRect ring = changed(picture(), afterClick);
+        const QRect ring = Pixels::changed(picture(), afterClick);
         QVERIFY2(!ring.isEmpty() && around.contains(ring), "the key rings the clicked die");
     }
 
@@ -668,7 +644,7 @@ private slots:
         this->tabs(tabs);
         QWidget *element = focused();
         QVERIFY(element && element != m_form);
-        const QRect area = changed(picture(), start);
+        const QRect area = Pixels::changed(picture(), start);
         QVERIFY2(!area.isEmpty(), "a ring shows");
         const QRect around = QRect(element->mapTo(m_form, QPoint(0, 0)), element->size()).adjusted(-6, -6, 6, 6);
         QVERIFY2(around.contains(area), qPrintable(QStringLiteral("%1 changed %2,%3 %4x%5")
@@ -679,7 +655,7 @@ private slots:
                                                        .arg(area.height())));
         // Back to where the focus was: every ring is gone, pixel for pixel.
         m_form->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(changed(picture(), start), QRect());
+        QCOMPARE(Pixels::changed(picture(), start), QRect());
     }
 };
 

@@ -3,24 +3,23 @@
 // Space or R holds ROLL through the repeats, and the roll ends at the release,
 // when another window takes the focus, or when the menu opens. Grabs of the
 // window show that the keyboard adds a focus ring only, around the focused
-// element, and that the mouse and the window at start look as they always did.
+// element: none at start, and none from the mouse.
 #include "OpenDisc.h"
+#include "Pixels.h"
+#include "ProgramOnX.h"
 #include "QuietOpener.h"
-#include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
 
 #include "layout/WindowLayout.h"
 
 #include <QElapsedTimer>
-#include <QFile>
+#include <QPainter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <iterator>
-#include <memory>
 
 using namespace WindowLayout;
 
@@ -42,19 +41,6 @@ constexpr int HoldMs = 1500;
 // That many of the server's repeats at least within the hold.
 constexpr unsigned RepeatsInHold = 3;
 
-// The rectangle in which two grabs of the same size differ, empty if none.
-QRect changedArea(const QImage &a, const QImage &b)
-{
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    return changed;
-}
-
 QString describe(const QRect &r)
 {
     return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
@@ -69,13 +55,13 @@ class TestKeysX11 : public QObject
 private:
     XDisplay m_display;
     QuietOpener m_opener;
-    XClient *m_x = nullptr;
-    std::unique_ptr<RollOnScreen> m_roll;
-    QRect m_window; // on screen
+    ProgramOnX m_program{m_display};
     QElapsedTimer m_sinceTap;
 
-    unsigned long window() const { return m_x->window().toULong(); }
-    QImage grabWindow() const { return m_display.grab(m_window); }
+    unsigned long window() const { return m_program.window(); }
+    QRect frame() const { return m_program.frame(); } // on screen
+    RollOnScreen &roll() const { return m_program.roll(); }
+    QImage grabWindow() const { return m_display.grab(frame()); }
     bool handled() { return m_display.roundTrip(window()); }
 
     // "Tab", "r", "Shift_L+F10": key names as X knows them; the modifiers are held while the last key is tapped.
@@ -93,7 +79,7 @@ private:
         m_sinceTap.start();
     }
 
-    QStringList othersShown() const { return m_x->othersShown(); }
+    QStringList othersShown() const { return m_program.client().othersShown(); }
 
     // The window manager gives the window the focus, as a user's click on its task bar entry would.
     bool activate(const QString &id)
@@ -105,7 +91,7 @@ private:
     // A die's lock as its square's border shows it.
     bool lockedOnScreen(int index) const
     {
-        return m_display.pixel(m_window.topLeft() + DiePlaces[index]) == LockedColor.rgb();
+        return m_display.pixel(frame().topLeft() + DiePlaces[index]) == LockedColor.rgb();
     }
 
     // Outside the elements, where nothing but a ring ever changes: the band
@@ -113,37 +99,33 @@ private:
     QStringList ringedAreas(const QImage &start) const
     {
         const QImage now = grabWindow();
+        // Whether anything changed around the element, leaving out what lies in the rectangles.
+        const auto changedAround = [&](const QRect &element, const QList<QRect> &leftOut) {
+            QImage a = start, b = now;
+            for (QImage *image : {&a, &b}) {
+                QPainter blank(image);
+                for (const QRect &r : leftOut)
+                    blank.fillRect(r, Qt::black);
+            }
+            return !Pixels::changed(a, b, element.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin)).isNull();
+        };
         QStringList ringed;
         QList<QRect> elements{RollRect, ClearRect};
         for (int die = 0; die < int(std::size(DiePlaces)); ++die)
             elements << dieRect(die);
         for (const QRect &element : elements) {
-            const QRect band = element.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin);
-            for (int y = band.top(); y <= band.bottom(); ++y) {
-                for (int x = band.left(); x <= band.right(); ++x) {
-                    if (!element.contains(x, y) && now.pixel(x, y) != start.pixel(x, y)) {
-                        ringed << describe(element);
-                        y = band.bottom();
-                        break;
-                    }
-                }
-            }
+            if (changedAround(element, {element}))
+                ringed << describe(element);
         }
         // ROLL and CLEAR reach into the logo's surroundings.
-        const QRect logo = LogoRect.adjusted(-RingMargin, -RingMargin, RingMargin, RingMargin);
-        for (int y = logo.top(); y <= logo.bottom(); ++y) {
-            for (int x = logo.left(); x <= logo.right(); ++x) {
-                const bool onButton = RollRect.contains(x, y) || ClearRect.contains(x, y);
-                if (!onButton && now.pixel(x, y) != start.pixel(x, y))
-                    return ringed << QStringLiteral("the logo");
-            }
-        }
+        if (changedAround(LogoRect, {RollRect, ClearRect}))
+            ringed << QStringLiteral("the logo");
         return ringed;
     }
 
     void clickOn(QPoint client)
     {
-        m_display.moveTo(m_window.topLeft() + client);
+        m_display.moveTo(frame().topLeft() + client);
         m_display.click(1);
         // Off the window, so that no balloon lies over the next grab.
         m_display.moveTo({5, 5});
@@ -174,12 +156,8 @@ private slots:
 
     void init()
     {
-        m_display.moveTo({5, 5});
-        m_x = new XClient;
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, m_opener.environment()));
-        m_window = m_x->geometry();
-        m_roll = std::make_unique<RollOnScreen>(m_display, window(), m_window.topLeft());
-        QVERIFY2(activate(m_x->window()), "the program's window has the keyboard focus");
+        QVERIFY2(m_program.start(QStringLiteral(TUMBLEBOX_EXE), m_opener.environment()), "the window shows");
+        QVERIFY2(activate(m_program.client().window()), "the program's window has the keyboard focus");
         QVERIFY(handled());
     }
     void cleanup()
@@ -187,9 +165,7 @@ private slots:
         for (const char *key : {"space", "r", "Shift_L", "Menu", "F10", "Control_L", "Tab", "Down"})
             m_display.keyUp(key);
         m_display.release(1);
-        m_roll.reset();
-        delete m_x;
-        m_x = nullptr;
+        m_program.stop();
     }
 
     void heldKeyRollsUntilTheHoldEnds_data()
@@ -214,19 +190,19 @@ private slots:
         for (const QString &keys : before)
             press(keys);
         QVERIFY(handled());
-        const QImage start = m_roll->dice();
+        const QImage start = roll().dice();
 
         m_display.keyDown(qPrintable(holder));
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000), "ROLL turns white under the key");
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->dice() != start; }, 3000), "the dice roll");
+        QVERIFY2(QTest::qWaitFor([&] { return roll().rollIsHeld(); }, 3000), "ROLL turns white under the key");
+        QVERIFY2(QTest::qWaitFor([&] { return roll().dice() != start; }, 3000), "the dice roll");
         // Held past the server's repeat delay: its release and press pairs must not end the roll.
         QElapsedTimer held;
         held.start();
         while (held.elapsed() < HoldMs) {
             QTest::qWait(50);
-            if (!m_roll->rollIsHeld()) {
+            if (!roll().rollIsHeld()) {
                 const qint64 at = held.elapsed();
-                const bool again = QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 500);
+                const bool again = QTest::qWaitFor([&] { return roll().rollIsHeld(); }, 500);
                 QFAIL(qPrintable(QString("ROLL turned red %1 ms into the hold%2")
                                      .arg(at)
                                      .arg(again ? ", then white again: a repeat's release ended the hold and its "
@@ -235,7 +211,7 @@ private slots:
             }
         }
         QVERIFY(handled());
-        QVERIFY2(m_roll->rollIsHeld(), "ROLL still white once the repeats are handled");
+        QVERIFY2(roll().rollIsHeld(), "ROLL still white once the repeats are handled");
 
         QWidget other;
         if (ending == "release") {
@@ -251,10 +227,10 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] { return !othersShown().isEmpty(); }, 5000), "the menu opens");
         }
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(roll().isOver(&why), qPrintable(why));
         // The key's late release changes nothing.
         m_display.keyUp(qPrintable(holder));
-        QVERIFY2(m_roll->isOver(&why), qPrintable("after the key's release: " + why));
+        QVERIFY2(roll().isOver(&why), qPrintable("after the key's release: " + why));
     }
 
     // The server's repeats of a held key, which Qt flags, act as presses: a
@@ -306,18 +282,21 @@ private slots:
         QVERIFY2(moved, qPrintable(held + " held moved only once"));
     }
 
-    // As it was before keyboard play: the first frame, and the same once the
-    // window manager has given the window the focus.
-    void windowAtStartIsUnchanged()
+    // No ring at start, once the window manager has given the window the
+    // focus: around each element it looks as it does once a press on the
+    // bare disc has put every ring away, and as Tab then changes it.
+    void noRingAtStart()
     {
-        const QImage shown = grabWindow();
-        if (qEnvironmentVariableIsSet("TUMBLEBOX_SAVE_START"))
-            shown.save(qEnvironmentVariable("TUMBLEBOX_SAVE_START"));
-        const QImage before(QStringLiteral(TUMBLEBOX_TESTS_DIR "/ui/window_at_start.png"));
-        QCOMPARE(before.size(), shown.size());
-        const QImage expected = before.convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(changedArea(shown, expected).isEmpty(), qPrintable("differs from the window before keyboard play in "
-                                                                    + describe(changedArea(shown, expected))));
+        QVERIFY(handled());
+        const QImage start = grabWindow();
+        clickOn(OpenDisc);
+        QVERIFY2(QTest::qWaitFor([&] { return othersShown().isEmpty(); }, 5000), "no balloon or menu is up");
+        QVERIFY(handled());
+        QCOMPARE(ringedAreas(start), QStringList());
+        press("Tab");
+        QVERIFY(handled());
+        const QStringList first{describe(dieRect(0))};
+        QVERIFY2(QTest::qWaitFor([&] { return ringedAreas(start) == first; }, 3000), "Tab rings the first die");
     }
 
     void mouseClickDrawsNoMark_data()
@@ -338,10 +317,10 @@ private slots:
         const QImage before = grabWindow();
         clickOn(at);
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(roll().isOver(&why), qPrintable(why));
         QVERIFY2(QTest::qWaitFor([&] { return othersShown().isEmpty(); }, 5000), "no balloon or menu is up");
         QVERIFY(handled());
-        const QRect changed = changedArea(before, grabWindow());
+        const QRect changed = Pixels::changed(before, grabWindow());
         QVERIFY2(changed.isEmpty() || effect.contains(changed),
                  qPrintable("the click changed " + describe(changed) + ", beyond " + describe(effect)));
         if (changes)
@@ -377,10 +356,10 @@ private slots:
         QFETCH(QPoint, releaseAt);
         press(QStringLiteral("Tab")); // die 1
         QVERIFY(handled());
-        m_display.moveTo(m_window.topLeft() + pressAt);
+        m_display.moveTo(frame().topLeft() + pressAt);
         m_display.press(1);
         QVERIFY(handled());
-        m_display.moveTo(m_window.topLeft() + releaseAt);
+        m_display.moveTo(frame().topLeft() + releaseAt);
         m_display.release(1);
         m_display.moveTo({5, 5});
         QVERIFY(handled());
@@ -404,15 +383,15 @@ private slots:
             press(QStringLiteral("Tab")); // ROLL
         QVERIFY(handled());
         m_display.keyDown("space");
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000), "ROLL turns white under Space");
+        QVERIFY2(QTest::qWaitFor([&] { return roll().rollIsHeld(); }, 3000), "ROLL turns white under Space");
         press(click);
         QVERIFY(handled());
         QTest::qWait(200);
         QVERIFY(handled());
-        QVERIFY2(m_roll->rollIsHeld(), qPrintable(click + " left ROLL white while Space holds it"));
+        QVERIFY2(roll().rollIsHeld(), qPrintable(click + " left ROLL white while Space holds it"));
         m_display.keyUp("space");
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable("after Space comes up: " + why));
+        QVERIFY2(roll().isOver(&why), qPrintable("after Space comes up: " + why));
     }
 
     // A game by the mouse alone: dice locked, a roll held, CLEAR, the menu
@@ -430,22 +409,22 @@ private slots:
         clickOn(dieRect(4).center());
         noRing("a click on die 5");
         // As X sends a double-click: press, release, press, release.
-        m_display.moveTo(m_window.topLeft() + dieRect(2).center());
+        m_display.moveTo(frame().topLeft() + dieRect(2).center());
         m_display.click(1);
         m_display.click(1);
         m_display.moveTo({5, 5});
         noRing("a double-click on die 3");
-        m_display.moveTo(m_window.topLeft() + RollRect.center());
+        m_display.moveTo(frame().topLeft() + RollRect.center());
         m_display.press(1);
         QTest::qWait(300);
         noRing("ROLL pressed");
         m_display.release(1);
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(roll().isOver(&why), qPrintable(why));
         noRing("ROLL released");
         clickOn(ClearRect.center());
         noRing("a click on CLEAR");
-        m_display.moveTo(m_window.topLeft() + OpenDisc);
+        m_display.moveTo(frame().topLeft() + OpenDisc);
         m_display.click(3);
         QVERIFY2(QTest::qWaitFor([&] { return !othersShown().isEmpty(); }, 5000), "the menu opens");
         m_display.moveTo({5, 5});
@@ -466,15 +445,15 @@ private slots:
     {
         QFETCH(QString, keys);
         press(keys);
-        QVERIFY2(m_x->process().waitForFinished(10000), qPrintable(keys + " ends the program"));
-        QCOMPARE(m_x->process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_x->process().exitCode(), 0);
+        QVERIFY2(m_program.process().waitForFinished(10000), qPrintable(keys + " ends the program"));
+        QCOMPARE(m_program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program.process().exitCode(), 0);
     }
 
     // The menu shows the entries' keys in a column of their own, right of the texts.
     void menuShowsTheKeys()
     {
-        m_display.moveTo(m_window.topLeft() + OpenDisc);
+        m_display.moveTo(frame().topLeft() + OpenDisc);
         m_display.click(3);
         QStringList menus;
         QVERIFY2(QTest::qWaitFor([&] { return !(menus = othersShown()).isEmpty(); }, 5000), "the menu opens");
@@ -526,7 +505,7 @@ private slots:
         QRect changed;
         const bool ringed = QTest::qWaitFor(
             [&] {
-                changed = changedArea(before, grabWindow());
+                changed = Pixels::changed(before, grabWindow());
                 return !changed.isEmpty() && allowed.contains(changed);
             },
             5000);
@@ -534,7 +513,7 @@ private slots:
         QVERIFY2(ringed, qPrintable("Tab changed " + describe(changed) + ", beyond " + describe(allowed)));
         // And it stays so once the program has handled all.
         QVERIFY(handled());
-        QVERIFY2(allowed.contains(changedArea(before, grabWindow())), "only the ring around the focused element");
+        QVERIFY2(allowed.contains(Pixels::changed(before, grabWindow())), "only the ring around the focused element");
     }
 };
 

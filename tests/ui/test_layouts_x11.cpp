@@ -4,8 +4,10 @@
 // the keypad, C unlocks them, the key that types r rolls (on a layout that
 // types no Latin letter, the key that types r in its Latin group), and a held
 // R ends at its own release, whatever AltGr or a group switch made of it.
+#include "KeyboardLayouts.h"
+#include "Pixels.h"
+#include "ProgramOnX.h"
 #include "QuietOpener.h"
-#include "RollOnScreen.h"
 #include "XClient.h"
 #include "XDisplay.h"
 
@@ -16,68 +18,21 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <utility>
 
+using namespace KeyboardLayouts;
 using namespace WindowLayout;
 
 namespace {
-
-// Physical keys, as X's evdev keycodes number them.
-namespace Code {
-constexpr unsigned Digit1 = 10; // 1 to 5 run on from here
-constexpr unsigned Minus = 20;
-constexpr unsigned R = 27;
-constexpr unsigned C = 54;
-constexpr unsigned DvorakR = 32; // where Dvorak puts r and c
-constexpr unsigned DvorakC = 31;
-constexpr unsigned ShiftL = 50;
-constexpr unsigned CapsLock = 66;
-constexpr unsigned NumLock = 77;
-constexpr unsigned AltGr = 108;
-constexpr unsigned Keypad[] = {87, 88, 89, 83, 84}; // 1 to 5
-} // namespace Code
-
-struct Layout
-{
-    const char *name;
-    QStringList setxkbmap;
-    unsigned r = Code::R; // the key that rolls there
-    unsigned c = Code::C;
-};
-const Layout Layouts[] = {
-    {"French AZERTY", {"fr"}},
-    {"Czech", {"cz"}},
-    {"Russian, then US", {"-layout", "ru,us"}},
-    {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
-    {"German", {"de"}},
-    {"Greek, then US", {"-layout", "gr,us"}},
-};
 
 QRect dieRect(int place)
 {
     return {DiePlaces[place], QSize(DieSide, DieSide)};
 }
 
-// The rectangle in which two grabs of the same size differ, empty if none.
-QRect changedArea(const QImage &a, const QImage &b)
-{
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    return changed;
-}
-
 // Between two taps of keys: Qt takes a press within 10 ms of the same key's
 // release for the server's auto-repeat.
 constexpr int TapGapMs = 40;
-// A step of a hold: a key down (+code), up (-code), or Held: R held past the
-// server's repeat delay, with ROLL white all along.
-constexpr int Held = 0;
 
 } // namespace
 
@@ -88,48 +43,41 @@ class TestLayoutsX11 : public QObject
 private:
     XDisplay m_display;
     QuietOpener m_opener;
-    XClient *m_x = nullptr;
-    std::unique_ptr<RollOnScreen> m_roll;
-    QRect m_window; // on screen
+    ProgramOnX m_program{m_display};
     bool m_numLock = false;
 
-    unsigned long window() const { return m_x->window().toULong(); }
-    QImage grabWindow() const { return m_display.grab(m_window); }
+    unsigned long window() const { return m_program.window(); }
+    QRect frame() const { return m_program.frame(); } // on screen
+    RollOnScreen &roll() const { return m_program.roll(); }
+    QImage grabWindow() const { return m_display.grab(frame()); }
     bool handled() { return m_display.roundTrip(window()); }
 
-    void tap(unsigned code, unsigned modifier = 0)
+    void key(int code, bool down) { m_display.keyCode(unsigned(code), down); }
+    void tap(int code, int modifier = 0)
     {
         QTest::qWait(TapGapMs);
         if (modifier)
-            m_display.keyCode(modifier, true);
-        m_display.keyCode(code, true);
-        m_display.keyCode(code, false);
+            key(modifier, true);
+        key(code, true);
+        key(code, false);
         if (modifier)
-            m_display.keyCode(modifier, false);
-    }
-
-    // The X server's keymap, as a desktop's keyboard settings switch it.
-    static bool setLayout(const QStringList &arguments)
-    {
-        QProcess p;
-        p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
-        return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            key(modifier, false);
     }
 
     // ROLL white under R, the dice rolling, and ROLL white still once the
     // server's repeats have come for a second.
     void checkRolling(const char *when)
     {
-        const QImage start = m_roll->dice();
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->rollIsHeld(); }, 3000),
+        const QImage start = roll().dice();
+        QVERIFY2(QTest::qWaitFor([&] { return roll().rollIsHeld(); }, 3000),
                  qPrintable(QString("ROLL turns white under the key, %1").arg(when)));
-        QVERIFY2(QTest::qWaitFor([&] { return m_roll->dice() != start; }, 3000),
+        QVERIFY2(QTest::qWaitFor([&] { return roll().dice() != start; }, 3000),
                  qPrintable(QString("the dice roll, %1").arg(when)));
         QElapsedTimer held;
         held.start();
         while (held.elapsed() < 1000) {
             QTest::qWait(50);
-            QVERIFY2(m_roll->rollIsHeld(),
+            QVERIFY2(roll().rollIsHeld(),
                      qPrintable(QString("ROLL turned red %1 ms into the hold, %2").arg(held.elapsed()).arg(when)));
         }
     }
@@ -148,12 +96,8 @@ private slots:
     void init()
     {
         QVERIFY(setLayout({"us"}));
-        m_display.moveTo({5, 5});
-        m_x = new XClient;
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE), {}, m_opener.environment()));
-        m_window = m_x->geometry();
-        m_roll = std::make_unique<RollOnScreen>(m_display, window(), m_window.topLeft());
-        XClient::xdotool({"windowactivate", "--sync", m_x->window()});
+        QVERIFY2(m_program.start(QStringLiteral(TUMBLEBOX_EXE), m_opener.environment()), "the window shows");
+        XClient::xdotool({"windowactivate", "--sync", m_program.client().window()});
         QVERIFY2(QTest::qWaitFor([&] { return m_display.inputFocus() == window(); }, 5000),
                  "the program's window has the keyboard focus");
         // A key that is no letter or digit, so the program has read the
@@ -163,31 +107,20 @@ private slots:
     }
     void cleanup()
     {
-        for (unsigned code : {Code::R, Code::DvorakR, Code::ShiftL, Code::CapsLock, Code::AltGr})
-            m_display.keyCode(code, false);
+        for (int code : {Code::R, Code::DvorakR, Code::ShiftL, Code::CapsLock, Code::AltGr})
+            key(code, false);
         if (std::exchange(m_numLock, false))
             tap(Code::NumLock);
-        m_roll.reset();
-        delete m_x;
-        m_x = nullptr;
+        m_program.stop();
         setLayout({"us"});
     }
 
-    void digitKeysLockTheDiceAndCClears_data()
-    {
-        QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<unsigned>("c");
-        for (const Layout &layout : Layouts) {
-            for (const char *how : {"top row", "top row with Shift", "keypad with NumLock on"})
-                QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
-        }
-    }
+    void digitKeysLockTheDiceAndCClears_data() { addDigitRows(); }
     void digitKeysLockTheDiceAndCClears()
     {
         QFETCH(QStringList, layout);
         QFETCH(QString, how);
-        QFETCH(unsigned, c);
+        QFETCH(int, c);
         QVERIFY(setLayout(layout));
         const bool keypad = how.startsWith("keypad");
         if (keypad) {
@@ -201,12 +134,12 @@ private slots:
             if (keypad)
                 tap(Code::Keypad[place]);
             else
-                tap(Code::Digit1 + unsigned(place), how.contains("Shift") ? Code::ShiftL : 0);
+                tap(Code::Digit1 + place, how.contains("Shift") ? Code::ShiftL : 0);
             QVERIFY(handled());
             QRect changed;
             const bool locked = QTest::qWaitFor(
                 [&] {
-                    changed = changedArea(before, grabWindow());
+                    changed = Pixels::changed(before, grabWindow());
                     return !changed.isEmpty();
                 },
                 3000);
@@ -219,37 +152,12 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return grabWindow() == start; }, 3000), "C unlocks every die");
     }
 
-    void heldREndsAtItsRelease_data()
-    {
-        QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<unsigned>("r");
-        QTest::addColumn<QList<int>>("steps");
-        for (const Layout &layout : Layouts) {
-            const int r = int(layout.r);
-            QTest::addRow("%s: R held", layout.name) << layout.setxkbmap << layout.r << QList<int>{r, Held, -r};
-        }
-        const int r = int(Code::R);
-        const int caps = int(Code::CapsLock);
-        const int altGr = int(Code::AltGr);
-        const int shift = int(Code::ShiftL);
-        QTest::newRow("US: Shift+R held") << QStringList{"us"} << Code::R << QList<int>{shift, r, Held, -r, -shift};
-        QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
-            << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"} << Code::R
-            << QList<int>{r, Held, caps, -caps, Held, -r};
-        QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
-            << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << Code::R
-            << QList<int>{r, Held, caps, -caps, -r};
-        QTest::newRow("US, then Russian: CapsLock switches to Russian, then R held")
-            << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << Code::R
-            << QList<int>{caps, -caps, r, Held, -r};
-        QTest::newRow("German: R down, AltGr down, R up, AltGr up")
-            << QStringList{"de"} << Code::R << QList<int>{r, Held, altGr, -r, -altGr};
-    }
+    void heldREndsAtItsRelease_data() { addHoldRows(); }
     void heldREndsAtItsRelease()
     {
         QFETCH(QStringList, layout);
-        QFETCH(unsigned, r);
         QFETCH(QList<int>, steps);
+        const int r = steps.first();
         QVERIFY(setLayout(layout));
         QVERIFY(handled());
         for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -261,30 +169,30 @@ private slots:
                 continue;
             }
             QTest::qWait(TapGapMs);
-            m_display.keyCode(unsigned(std::abs(step)), step > 0);
-            if (step == -int(r)) {
+            key(std::abs(step), step > 0);
+            if (step == -r) {
                 // The release itself ends the hold, not the program's later look
                 // at the server (every 100 ms): ROLL is red once the program has
                 // handled it, or at most two turns of its loop later, once what
                 // it drew is out (on a busy machine, now and then, it is not by
                 // the first). Qt draws on a 5 ms timer of its own, which the
                 // pings outrun: each turn gives it that, far within the 100 ms.
-                for (int turn = 0; turn < 3 && !m_roll->rollIsRed(); ++turn) {
+                for (int turn = 0; turn < 3 && !roll().rollIsRed(); ++turn) {
                     if (turn)
                         QTest::qWait(15);
                     QVERIFY(handled());
                 }
-                if (!m_roll->rollIsRed()) {
+                if (!roll().rollIsRed()) {
                     QElapsedTimer since;
                     since.start();
-                    const bool later = QTest::qWaitFor([&] { return m_roll->rollIsRed(); }, 3000);
+                    const bool later = QTest::qWaitFor([&] { return roll().rollIsRed(); }, 3000);
                     QFAIL(qPrintable(QString("ROLL not red once the program has handled R's release%1")
                                          .arg(later ? QString(", but %1 ms later").arg(since.elapsed()) : "")));
                 }
             }
         }
         QString why;
-        QVERIFY2(m_roll->isOver(&why), qPrintable(why));
+        QVERIFY2(roll().isOver(&why), qPrintable(why));
     }
 
     // Dvorak's key at QWERTY's R types p, and its key at QWERTY's C types j.
@@ -298,11 +206,11 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return grabWindow() != start; }, 3000), "2 locks the second die");
         QVERIFY(handled());
         const QImage locked = grabWindow();
-        m_display.keyCode(Code::R, true);
+        key(Code::R, true);
         QTest::qWait(1000);
         QVERIFY(handled());
-        QVERIFY2(m_roll->rollIsRed(), "ROLL stays red");
-        m_display.keyCode(Code::R, false);
+        QVERIFY2(roll().rollIsRed(), "ROLL stays red");
+        key(Code::R, false);
         tap(Code::C);
         QVERIFY(handled());
         QVERIFY2(grabWindow() == locked, "nothing rolls and the die stays locked");
@@ -323,7 +231,7 @@ private slots:
         QVERIFY(handled());
         QVERIFY2(QTest::qWaitFor([&] { return !grabWindow().isNull() && grabWindow() != start; }, 3000),
                  "the key that now types & and 1 locks the first die");
-        QVERIFY2(dieRect(0).contains(changedArea(start, grabWindow())), "and changes nothing else");
+        QVERIFY2(dieRect(0).contains(Pixels::changed(start, grabWindow())), "and changes nothing else");
     }
 };
 

@@ -1,8 +1,8 @@
 // ROLL's hold on the running program, through the X server: whatever opens
 // while ROLL is held, the roll ends once every button is up, and a button that
 // was down when the menu opened chooses nothing in it.
-#include "RollOnScreen.h"
-#include "XClient.h"
+#include "Pixels.h"
+#include "ProgramOnX.h"
 #include "XDisplay.h"
 
 #include "dice/Die.h"
@@ -41,15 +41,13 @@ class TestRollX11 : public QObject
 
 private:
     XDisplay m_display;
-    XClient *m_x = nullptr;
-    QPoint m_origin; // the window's top left on screen
-    std::unique_ptr<RollOnScreen> m_roll;
+    ProgramOnX m_program{m_display};
 
-    QPoint onScreen(QPoint client) const { return m_origin + client; }
-    QImage dice() const { return m_roll->dice(); }
-    bool rollIsRed() const { return m_roll->rollIsRed(); }
-    bool rollIsOver(QString *why) const { return m_roll->isOver(why); }
-    bool programHandledAll() { return m_display.roundTrip(m_x->window().toULong()); }
+    QPoint onScreen(QPoint client) const { return m_program.onScreen(client); }
+    QImage dice() const { return m_program.roll().dice(); }
+    bool rollIsRed() const { return m_program.roll().rollIsRed(); }
+    bool rollIsOver(QString *why) const { return m_program.roll().isOver(why); }
+    bool programHandledAll() { return m_display.roundTrip(m_program.window()); }
 
     QPoint place(const QString &name) const
     {
@@ -59,7 +57,7 @@ private:
             return onScreen(diePoint());
         if (name == "disc")
             return onScreen(discPoint());
-        return m_origin - QPoint(30, 30); // outside
+        return onScreen(QPoint(-30, -30)); // outside
     }
 
     // Each step as xdotool would take it: "move roll", "down 1", "up 1", "click 3", "key Escape";
@@ -80,7 +78,7 @@ private:
             else if (word[0] == "key")
                 m_display.key(qPrintable(word[1]));
             else if (word[0] == "held")
-                QVERIFY2(QTest::qWaitFor([this] { return m_roll->rollIsHeld(); }, 5000), "ROLL turns white");
+                QVERIFY2(QTest::qWaitFor([this] { return m_program.roll().rollIsHeld(); }, 5000), "ROLL turns white");
             else if (word[0] == "menu")
                 QVERIFY2(QTest::qWaitFor([this] { return !menuOnScreen().isEmpty(); }, 5000), "the menu opens");
             else if (word[0] == "closed")
@@ -93,18 +91,12 @@ private:
     QRect menuOnScreen() const
     {
         for (const QString &w :
-             XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_x->process().processId())})
+             XClient::xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program.process().processId())})
                  .split(QLatin1Char('\n'))) {
-            if (!w.isEmpty() && w != m_x->window()) {
+            if (!w.isEmpty() && w != m_program.client().window()) {
                 const QRect r = XClient::geometryOf(w);
                 // Balloons are windows of the program too, and yellow.
-                const QImage shot = m_display.grab(r);
-                bool yellow = false;
-                for (int y = 0; y < shot.height() && !yellow; ++y) {
-                    for (int x = 0; x < shot.width() && !yellow; ++x)
-                        yellow = shot.pixel(x, y) == qRgb(255, 255, 0);
-                }
-                if (!yellow)
+                if (Pixels::count(m_display.grab(r), [](QRgb c) { return c == qRgb(255, 255, 0); }) == 0)
                     return r;
             }
         }
@@ -114,22 +106,12 @@ private:
 private slots:
     void initTestCase() { QVERIFY(m_display.isOpen()); }
 
-    void init()
-    {
-        m_display.moveTo({5, 5});
-        m_x = new XClient;
-        QVERIFY(m_x->launch(QStringLiteral(TUMBLEBOX_EXE)));
-        m_origin = m_x->geometry().topLeft();
-        m_roll = std::make_unique<RollOnScreen>(m_display, m_x->window().toULong(), m_origin);
-        QTRY_VERIFY(rollIsRed());
-    }
+    void init() { QVERIFY2(m_program.start(QStringLiteral(TUMBLEBOX_EXE)), "the window shows with ROLL red"); }
     void cleanup()
     {
         for (int button : {1, 2, 3})
             m_display.release(button);
-        m_roll.reset();
-        delete m_x;
-        m_x = nullptr;
+        m_program.stop();
     }
 
     void rollEndsOnceEveryButtonIsUp_data()
@@ -188,11 +170,10 @@ private slots:
         const QSize screen = m_display.screenSize();
         const QPoint corner(screen.width() - 8, screen.height() - 8);
         const QPoint nearEdge(380, 380); // on the disc, towards its lower right
-        XClient::xdotool({"windowmove", m_x->window(), QString::number(corner.x() - nearEdge.x()),
+        XClient::xdotool({"windowmove", m_program.client().window(), QString::number(corner.x() - nearEdge.x()),
                           QString::number(corner.y() - nearEdge.y())});
-        QTRY_COMPARE(m_x->geometry().topLeft(), corner - nearEdge);
-        m_origin = m_x->geometry().topLeft();
-        m_roll->moveTo(m_origin);
+        QTRY_COMPARE(m_program.client().geometry().topLeft(), corner - nearEdge);
+        m_program.follow();
         QTRY_VERIFY(rollIsRed());
 
         m_display.moveTo(place("roll"));
@@ -211,15 +192,15 @@ private slots:
         m_display.moveTo(exit);
         QVERIFY2(programHandledAll(), "the menu has seen the pointer come over Exit");
         m_display.release(2);
-        QVERIFY2(!m_x->process().waitForFinished(1000), "letting go of the middle button chose Exit");
+        QVERIFY2(!m_program.process().waitForFinished(1000), "letting go of the middle button chose Exit");
         QVERIFY2(!menuOnScreen().isEmpty(), "the menu stays up");
         QString why;
         QVERIFY2(rollIsOver(&why), qPrintable(why));
 
         m_display.click(1);
-        QVERIFY(m_x->process().waitForFinished(10000));
-        QCOMPARE(m_x->process().exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_x->process().exitCode(), 0);
+        QVERIFY(m_program.process().waitForFinished(10000));
+        QCOMPARE(m_program.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_program.process().exitCode(), 0);
     }
 };
 

@@ -1,4 +1,5 @@
 // What the main window looks like, read from a grab of it.
+#include "Pixels.h"
 #include "VirtualScheduler.h"
 
 #include "assets/SkinPicture.h"
@@ -12,6 +13,7 @@
 #include "skin/ShapedButton.h"
 #include "ui/TForm1.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,21 +104,19 @@ private slots:
         TForm1 form;
         const QImage image = grab(form);
         const QRegion shape = form.mask();
-        int yellow = 0, outsideShown = 0, pink = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb c = image.pixel(x, y);
-                if (!shape.contains(QPoint(x, y))) {
-                    outsideShown += qAlpha(c) != 0;
-                    continue;
-                }
-                yellow += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80;
-                pink += pinkish(c);
-            }
-        }
-        QCOMPARE(yellow, 0);
-        QCOMPARE(outsideShown, 0);
-        QCOMPARE(pink, 0);
+        // The picture with the one side of the shape cleared.
+        const auto only = [&](const QRegion &kept) {
+            QImage part = image;
+            QPainter painter(&part);
+            painter.setClipRegion(QRegion(part.rect()) - kept);
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(part.rect(), Qt::transparent);
+            return part;
+        };
+        const QImage inside = only(shape);
+        QCOMPARE(Pixels::count(inside, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80; }), 0);
+        QCOMPARE(Pixels::count(inside, pinkish), 0);
+        QCOMPARE(Pixels::count(only(QRegion(image.rect()) - shape), [](QRgb c) { return qAlpha(c) != 0; }), 0);
     }
 
     void diceAndButtonsLook()
@@ -161,15 +161,8 @@ private slots:
             QCOMPARE(picture.pixelColor(0, 63), QColor(255, 0, 255));
             const QImage square = DieFaces::square(face, color).toImage();
             QCOMPARE(square.size(), QSize(66, 66));
-            int pink = 0, white = 0;
-            for (int y = 0; y < 66; ++y) {
-                for (int x = 0; x < 66; ++x) {
-                    pink += pinkish(square.pixel(x, y));
-                    white += qGray(square.pixel(x, y)) > 200;
-                }
-            }
-            QCOMPARE(pink, 0);
-            QVERIFY2(white > 300, "the die itself is drawn");
+            QCOMPARE(Pixels::count(square, pinkish), 0);
+            QVERIFY2(Pixels::count(square, [](QRgb c) { return qGray(c) > 200; }) > 300, "the die itself is drawn");
             QCOMPARE(square.pixelColor(1, 64), color);
         }
     }
@@ -181,12 +174,7 @@ private slots:
         QCOMPARE(banner.size(), QSize(334, 84));
         QCOMPARE(qAlpha(banner.pixel(0, 83)), 0);
         QCOMPARE(qAlpha(banner.pixel(0, 0)), 0);
-        int lettering = 0;
-        for (int y = 0; y < 84; ++y) {
-            for (int x = 0; x < 334; ++x)
-                lettering += qAlpha(banner.pixel(x, y)) == 255 && qGray(banner.pixel(x, y)) > 150;
-        }
-        QVERIFY(lettering > 500);
+        QVERIFY(Pixels::count(banner, [](QRgb c) { return qAlpha(c) == 255 && qGray(c) > 150; }) > 500);
         const QImage logo = form.Image1->pixmap().toImage();
         QCOMPARE(logo.size(), QSize(155, 151));
         QVERIFY(!logo.hasAlphaChannel());

@@ -1,6 +1,7 @@
 #include "Sway.h"
 #include "MissingTools.h"
 #include "StopProcess.h"
+#include "WindowOnScreen.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,20 @@ QProcessEnvironment Sway::clientEnvironment() const
     if (!m_ipc.isEmpty())
         env.insert(QStringLiteral("SWAYSOCK"), m_ipc);
     return env;
+}
+
+bool Sway::startOrSkip(QSize size)
+{
+    const QString lacking = missing();
+    if (!lacking.isEmpty()) {
+        QTest::qSkip(qPrintable(lacking), __FILE__, __LINE__);
+        return false;
+    }
+    if (!start(size)) {
+        QTest::qFail(qPrintable(log()), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
 }
 
 bool Sway::start(QSize size)
@@ -260,6 +275,7 @@ QImage Sway::screenshot() const
 }
 
 SwayClient::SwayClient(const Sway &sway)
+    : m_sway(sway)
 {
     sway.makeClient(*this);
     setProcessChannelMode(QProcess::ForwardedChannels);
@@ -268,4 +284,20 @@ SwayClient::SwayClient(const Sway &sway)
 SwayClient::~SwayClient()
 {
     stopProcess(*this);
+}
+
+QRect SwayClient::showProgram()
+{
+    using WindowOnScreen::fromRoll;
+    // The last window gone, so its picture is not taken for the new one.
+    if (!m_sway.pointTo(QPoint(2, 2))
+        || !QTest::qWaitFor([&] { return fromRoll(m_sway.screenshot(), 1).isNull(); }, 10000))
+        return {};
+    start(m_sway.installed(QStringLiteral(TUMBLEBOX_EXE)));
+    if (!waitForStarted())
+        return {};
+    QRect window;
+    (void)QTest::qWaitFor(
+        [&] { return !(window = fromRoll(m_sway.screenshot(), 1)).isNull() || state() != QProcess::Running; }, 20000);
+    return window;
 }

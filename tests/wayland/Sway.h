@@ -34,6 +34,10 @@ public:
 
     // Starts it with one output of that size and waits until its desktop shows.
     bool start(QSize size);
+    // For a test's initTestCase: skips the whole test where this machine
+    // cannot run sway, else starts it, failing the test if it will not start.
+    // True if it runs.
+    bool startOrSkip(QSize size = QSize(1024, 768));
     QString log() const;
 
     // Prepares a process to run as the compositor's user, as its client.
@@ -76,4 +80,11 @@ class SwayClient : public QProcess
 public:
     explicit SwayClient(const Sway &sway);
     ~SwayClient() override;
+
+    // The built program, with the pointer out of its way once the last
+    // program's window is gone; its window on the output, null if it never showed.
+    QRect showProgram();
+
+private:
+    const Sway &m_sway;
 };

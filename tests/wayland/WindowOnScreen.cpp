@@ -1,32 +1,14 @@
 #include "WindowOnScreen.h"
 
+#include "Pixels.h"
+
 #include "layout/WindowLayout.h"
 
 namespace WindowOnScreen {
 
-QRect changed(const QImage &before, const QImage &after)
-{
-    QRect box;
-    if (before.size() != after.size())
-        return box;
-    for (int y = 0; y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
 QRect fromRoll(const QImage &shot, int scale)
 {
-    QRect red;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((shot.pixel(x, y) & 0xffffff) == 0xff0000)
-                red |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect red = pureRed(shot);
     if (red.isNull())
         return {};
     // Its centre is the button's, whatever its rounded edges do.
@@ -39,14 +21,7 @@ QRect fromRoll(const QImage &shot, int scale)
 
 QRect pureRed(const QImage &shot)
 {
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((shot.pixel(x, y) & 0xffffff) == 0xff0000)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
+    return Pixels::box(shot, Pixels::is(0xff0000));
 }
 
 bool yellowish(QRgb c)

@@ -3,7 +3,10 @@
 // of the compositor's Xwayland. A plain green window fills the output behind
 // it: what shows through the window's corners, where presses that fall
 // through them land, and another window for the pointer to be on.
+#include "BareDisc.h"
+#include "Canaries.h"
 #include "NestedDesktop.h"
+#include "Pixels.h"
 #include "ProgramRun.h"
 #include "WindowOnScreen.h"
 
@@ -11,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,42 +49,6 @@ protected:
     }
 };
 
-// A frameless window cut to a red disc, with none of the program's code: what
-// a compositor's own rules do to any such window. It says each press it gets.
-class BareDisc : public QWidget
-{
-public:
-    BareDisc()
-    {
-        setWindowFlags(Qt::FramelessWindowHint);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setFixedSize(300, 300);
-        setMask(QRegion(rect(), QRegion::Ellipse));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 0, 0));
-        painter.drawEllipse(rect());
-    }
-    void mousePressEvent(QMouseEvent *) override
-    {
-        std::printf("press\n");
-        std::fflush(stdout);
-    }
-};
-
-int bareDisc(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    BareDisc window;
-    window.show();
-    return app.exec();
-}
-
 int behind(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -93,17 +59,6 @@ int behind(int argc, char **argv)
     QObject::connect(screen, &QScreen::geometryChanged, &window, [&](const QRect &to) { window.setGeometry(to); });
     window.show();
     return app.exec();
-}
-
-int count(const QImage &shot, QRect in, bool (*is)(QRgb))
-{
-    int n = 0;
-    in &= shot.rect();
-    for (int y = in.top(); y <= in.bottom(); ++y) {
-        for (int x = in.left(); x <= in.right(); ++x)
-            n += is(shot.pixel(x, y));
-    }
-    return n;
 }
 
 bool green(QRgb c)
@@ -172,7 +127,7 @@ private:
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          const QImage s = shot();
-                         return count(s, QRect(QPoint(), output).adjusted(0, 60, 0, -60), green)
+                         return Pixels::count(s, green, QRect(QPoint(), output).adjusted(0, 60, 0, -60))
                                 > output.width() * (output.height() - 120) * 9 / 10;
                      },
                      30000),
@@ -203,12 +158,7 @@ private:
     int menuPixels(const QImage &before) const
     {
         const QImage now = shot();
-        int light = 0;
-        for (int y = 0; y < now.height(); ++y) {
-            for (int x = 0; x < now.width(); ++x)
-                light += menuLight(now.pixel(x, y)) && now.pixel(x, y) != before.pixel(x, y);
-        }
-        return light;
+        return Pixels::countChanged(before, now, menuLight, now.rect());
     }
     bool menuShows(const QImage &before) const
     {
@@ -250,7 +200,7 @@ private slots:
              {QRect(w.left(), w.top() - 40, w.width(), 38), QRect(w.left() - 30, w.top(), 28, w.height()),
               QRect(w.right() + 3, w.top(), 28, w.height()), QRect(w.left(), w.bottom() + 3, w.width(), 28)}) {
             const QRect on = band & s.rect();
-            QCOMPARE(changed(m_beneath.copy(on), s.copy(on)), QRect());
+            QCOMPARE(Pixels::changed(m_beneath, s, on), QRect());
         }
         QVERIFY(s.pixel(at(QPoint(230, 12))) != m_beneath.pixel(at(QPoint(230, 12))));
 
@@ -291,7 +241,7 @@ private slots:
             return;
         const auto balloonPixels = [&] {
             const QImage now = shot();
-            return count(now, now.rect(), balloonYellow);
+            return Pixels::count(now, balloonYellow);
         };
         const QPoint spot = at(Bare);
         pointTo(spot - QPoint(1, 0));
@@ -301,7 +251,7 @@ private slots:
         xdotool({"click", "3"});
         QVERIFY2(menuShows(before), "the right button opens the menu");
         const QImage open = shot();
-        QVERIFY2(count(open, QRect(spot, QSize(250, 150)), menuLight) > 1000, "the menu is by the pointer");
+        QVERIFY2(Pixels::count(open, menuLight, QRect(spot, QSize(250, 150))) > 1000, "the menu is by the pointer");
         xdotool({"key", "Escape"});
         QVERIFY2(menuGone(before), "Escape closes the menu");
 
@@ -379,7 +329,7 @@ private slots:
             QVERIFY(QTest::qWaitFor(
                 [&] {
                     const QImage s = shot();
-                    return count(s, s.rect(), balloonYellow) == 0;
+                    return Pixels::count(s, balloonYellow) == 0;
                 },
                 10000));
             pointTo(p - QPoint(0, 1));
@@ -389,13 +339,7 @@ private slots:
             const bool shows = QTest::qWaitFor(
                 [&] {
                     s = shot();
-                    balloon = {};
-                    for (int y = 0; y < s.height(); ++y) {
-                        for (int x = 0; x < s.width(); ++x) {
-                            if (balloonYellow(s.pixel(x, y)))
-                                balloon |= QRect(x, y, 1, 1);
-                        }
-                    }
+                    balloon = Pixels::box(s, balloonYellow);
                     return balloon.width() > 40;
                 },
                 5000);
@@ -411,11 +355,7 @@ private slots:
             // the pointer lies off the body's corner on both axes, and near the balloon.
             QRect body;
             for (int y = balloon.top(); y <= balloon.bottom(); ++y) {
-                QRect row;
-                for (int x = balloon.left(); x <= balloon.right(); ++x) {
-                    if (balloonYellow(s.pixel(x, y)))
-                        row |= QRect(x, y, 1, 1);
-                }
+                const QRect row = Pixels::box(s, balloonYellow, QRect(balloon.left(), y, balloon.width(), 1));
                 if (row.width() > 2 * OvalWidth)
                     body |= row;
             }
@@ -487,9 +427,7 @@ private slots:
             holds = NestedDesktop::majorVersion(session.compositor) >= 48 ? middle.manhattanLength() <= 40
                                                                           : middle.manhattanLength() > 40;
         }
-        QVERIFY2(
-            holds,
-            qPrintable(QStringLiteral("This compositor no longer does it (%1); see whether %2").arg(seen, meaning)));
+        QVERIFY2(holds, qPrintable(Canaries::noLonger(QStringLiteral("compositor"), seen, meaning)));
     }
 
     // A drag on the disc moves the window with the pointer, pixel for pixel.
@@ -565,14 +503,7 @@ private slots:
             const QImage before = shot();
             xdotool({"click", "3"});
             QVERIFY(menuShows(before));
-            QRect menu;
-            const QImage open = shot();
-            for (int y = spot.y(); y < std::min(open.height(), spot.y() + 150); ++y) {
-                for (int x = spot.x(); x < std::min(open.width(), spot.x() + 250); ++x) {
-                    if (menuLight(open.pixel(x, y)) && open.pixel(x, y) != before.pixel(x, y))
-                        menu |= QRect(x, y, 1, 1);
-                }
-            }
+            const QRect menu = Pixels::changed(before, shot(), menuLight, QRect(spot, QSize(250, 150)));
             // Help above, Exit below.
             pointTo(QPoint(menu.center().x(), menu.top() + menu.height() * 3 / 4));
             xdotool({"click", "1"});
@@ -581,7 +512,7 @@ private slots:
             const QRect ring = die.adjusted(-8, -8, 8, 8);
             const QImage before = shot();
             xdotool({"key", "Tab"});
-            QVERIFY2(QTest::qWaitFor([&] { return !changed(before.copy(ring), shot().copy(ring)).isNull(); }, 10000),
+            QVERIFY2(QTest::qWaitFor([&] { return !Pixels::changed(before, shot(), ring).isNull(); }, 10000),
                      "the focus ring shows round the first die");
             xdotool({"key", "ctrl+q"});
         }
@@ -627,13 +558,7 @@ private slots:
         if (!m_ready)
             return;
         const QImage s = shot();
-        QRect red;
-        for (int y = 0; y < s.height(); ++y) {
-            for (int x = 0; x < s.width(); ++x) {
-                if ((s.pixel(x, y) & 0xffffff) == 0xff0000)
-                    red |= QRect(x, y, 1, 1);
-            }
-        }
+        const QRect red = pureRed(s);
         QVERIFY2(std::abs(red.width() - WindowLayout::RollRect.width() * 2) <= 4,
                  qPrintable(QStringLiteral("ROLL is %1 device pixels wide").arg(red.width())));
         for (const QPoint corner : {QPoint(4, 4), QPoint(455, 455)})
@@ -646,7 +571,7 @@ int main(int argc, char **argv)
     if (argc == 2 && qstrcmp(argv[1], "--behind") == 0)
         return behind(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--bare-disc") == 0)
-        return bareDisc(argc, argv);
+        return BareDisc::run(argc, argv);
     QCoreApplication app(argc, argv);
     TestNestedDesktops test;
     QTEST_SET_MAIN_SOURCE_PATH

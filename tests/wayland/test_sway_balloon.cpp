@@ -1,29 +1,19 @@
 // The real program under a headless sway, as an unprivileged user, with a
 // pointer: a hint's balloon sits above and to the right of the hinted spot,
 // wherever on the window that spot is, as it does on X11.
+#include "Pixels.h"
 #include "Sway.h"
-#include "WindowOnScreen.h"
 
 #include <QTest>
 
 #include <memory>
-
-using namespace WindowOnScreen;
 
 namespace {
 
 // The bounding box of the balloon's pure yellow.
 QRect yellowOn(const QImage &shot)
 {
-    QRect box;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
-        for (int x = 0; x < shot.width(); ++x) {
-            if ((line[x] & 0xffffff) == 0xffff00)
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
+    return Pixels::box(shot, Pixels::is(0xffff00));
 }
 
 // The balloon once it has settled: the same box in two shots running; null if none settles.
@@ -64,20 +54,10 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString lacking = Sway::missing();
-        if (!lacking.isEmpty())
-            QSKIP(qPrintable(lacking));
-        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
-        QVERIFY(m_sway.pointTo(QPoint(2, 2)));
+        if (!m_sway.startOrSkip())
+            return;
         m_program = std::make_unique<SwayClient>(m_sway);
-        m_program->start(m_sway.installed(QStringLiteral(TUMBLEBOX_EXE)));
-        QVERIFY(m_program->waitForStarted());
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                return !(m_window = fromRoll(m_sway.screenshot(), 1)).isNull()
-                       || m_program->state() != QProcess::Running;
-            },
-            20000));
+        m_window = m_program->showProgram();
         QVERIFY2(!m_window.isNull(), "the window shows");
     }
     void cleanupTestCase() { m_program.reset(); }
@@ -117,14 +97,8 @@ private slots:
         Sway low;
         const QSize output(640, 480);
         QVERIFY2(low.start(output), qPrintable(low.log()));
-        QVERIFY(low.pointTo(QPoint(2, 2)));
         SwayClient program(low);
-        program.start(low.installed(QStringLiteral(TUMBLEBOX_EXE)));
-        QVERIFY(program.waitForStarted());
-        QRect window;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return !(window = fromRoll(low.screenshot(), 1)).isNull() || program.state() != QProcess::Running; },
-            20000));
+        const QRect window = program.showProgram();
         QVERIFY2(!window.isNull() && window.top() < 40, "the window shows near the output's top");
         const QPoint spot = window.topLeft() + QPoint(230, 30);
         QVERIFY(low.pointTo(spot));

@@ -34,24 +34,12 @@ private:
     QRect windowNow() const { return fromRoll(m_sway.screenshot(), 1); }
 
 private slots:
-    void initTestCase()
-    {
-        const QString lacking = Sway::missing();
-        if (!lacking.isEmpty())
-            QSKIP(qPrintable(lacking));
-        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
-    }
+    void initTestCase() { m_sway.startOrSkip(); }
 
     void init()
     {
-        QVERIFY(m_sway.pointTo(QPoint(2, 2)));
-        // The last window gone, so its picture is not taken for the new one.
-        QVERIFY(QTest::qWaitFor([&] { return windowNow().isNull(); }, 10000));
         m_program = std::make_unique<SwayClient>(m_sway);
-        m_program->start(m_sway.installed(QStringLiteral(TUMBLEBOX_EXE)));
-        QVERIFY(m_program->waitForStarted());
-        QVERIFY(QTest::qWaitFor(
-            [&] { return !(m_window = windowNow()).isNull() || m_program->state() != QProcess::Running; }, 20000));
+        m_window = m_program->showProgram();
         QVERIFY2(!m_window.isNull(), "the window shows");
     }
     void cleanup() { m_program.reset(); }

@@ -2,12 +2,9 @@
 // its window is closed while the pointer rests on it: by the compositor's
 // close and by the menu's Exit, many times over.
 #include "Sway.h"
-#include "WindowOnScreen.h"
 #include "layout/ProgramIdentity.h"
 
 #include <QTest>
-
-using namespace WindowOnScreen;
 
 namespace {
 constexpr QPoint Bare{100, 300}; // the bare disc
@@ -22,32 +19,14 @@ private:
     Sway m_sway;
 
 private slots:
-    void initTestCase()
-    {
-        const QString lacking = Sway::missing();
-        if (!lacking.isEmpty())
-            QSKIP(qPrintable(lacking));
-        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
-    }
+    void initTestCase() { m_sway.startOrSkip(); }
 
     void endsWithZeroWhenClosedUnderThePointer()
     {
-        const QString program = m_sway.installed(QStringLiteral(TUMBLEBOX_EXE));
         for (int round = 0; round < Closes; ++round) {
             const bool byMenu = round % 2;
-            QVERIFY(m_sway.pointTo(QPoint(2, 2)));
-            // The last window gone, so its picture is not taken for the new one.
-            QVERIFY(QTest::qWaitFor([&] { return fromRoll(m_sway.screenshot(), 1).isNull(); }, 10000));
             SwayClient tumblebox(m_sway);
-            tumblebox.start(program);
-            QVERIFY(tumblebox.waitForStarted());
-            QRect window;
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    return !(window = fromRoll(m_sway.screenshot(), 1)).isNull()
-                           || tumblebox.state() != QProcess::Running;
-                },
-                20000));
+            const QRect window = tumblebox.showProgram();
             QVERIFY2(!window.isNull(), "the window shows");
             const QPoint spot = window.topLeft() + Bare;
             QVERIFY(m_sway.pointTo(spot));

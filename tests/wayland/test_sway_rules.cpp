@@ -1,6 +1,8 @@
 // Canaries: each row shows that a rule of sway's own, which the program lives
 // with or works around, still holds, against a bare shaped Qt window with none
 // of the program's code. A row that fails says what may change.
+#include "BareDisc.h"
+#include "Canaries.h"
 #include "Sway.h"
 #include "WindowOnScreen.h"
 
@@ -8,68 +10,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-constexpr int Side = 300;
-
-// A frameless window cut to a red disc, which asks the compositor for a move
-// in the way its argument names: "never", "at-motion" (on the first motion
-// with the left button down) or "after-release" (a while after the left
-// button's release). It says on its output each press it gets.
-class BareWindow : public QWidget
-{
-public:
-    explicit BareWindow(QString move)
-        : m_move(std::move(move))
-    {
-        setWindowFlags(Qt::FramelessWindowHint);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setFixedSize(Side, Side);
-        setMask(QRegion(rect(), QRegion::Ellipse));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 0, 0));
-        painter.drawEllipse(rect());
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        std::printf("press %d\n", int(event->button()));
-        std::fflush(stdout);
-    }
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (m_move == QLatin1String("at-motion") && (event->buttons() & Qt::LeftButton) && !m_asked)
-            ask();
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (m_move == QLatin1String("after-release") && event->button() == Qt::LeftButton && !m_asked)
-            QTimer::singleShot(300, this, [this] { ask(); });
-    }
-
-private:
-    void ask()
-    {
-        m_asked = true;
-        windowHandle()->startSystemMove();
-        std::printf("asked\n");
-        std::fflush(stdout);
-    }
-
-    QString m_move;
-    bool m_asked = false;
-};
 
 // A plain blue window for beneath the bare one, which sway tiles over the
 // whole output. It says on its output each press it gets.
@@ -86,14 +31,17 @@ protected:
 
 int bareWindow(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    std::unique_ptr<QWidget> window;
-    if (qstrcmp(argv[2], "beneath") == 0)
-        window = std::make_unique<Beneath>();
-    else
-        window = std::make_unique<BareWindow>(QString::fromLatin1(argv[2]));
-    window->show();
-    return app.exec();
+    const QByteArray move = argv[2];
+    if (move == "beneath") {
+        QApplication app(argc, argv);
+        Beneath window;
+        window.show();
+        return app.exec();
+    }
+    return BareDisc::run(argc, argv,
+                         move == "at-motion"       ? BareDisc::Move::AtMotion
+                         : move == "after-release" ? BareDisc::Move::AfterRelease
+                                                   : BareDisc::Move::Never);
 }
 
 QString where(QPoint p)
@@ -125,7 +73,7 @@ bool show(Sway &sway, const char *move, Shown &shown, QString &seen)
     shown.process = std::make_unique<SwayClient>(sway);
     shown.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     shown.process->start(sway.installed(QCoreApplication::applicationFilePath()), {"--bare-window", move});
-    if (!QTest::qWaitFor([&] { return WindowOnScreen::pureRed(sway.screenshot()).width() == Side; }, 20000))
+    if (!QTest::qWaitFor([&] { return WindowOnScreen::pureRed(sway.screenshot()).width() == BareDisc::Side; }, 20000))
         return seen = QStringLiteral("the bare window never showed"), false;
     // Settled where sway places it.
     QTest::qWait(200);
@@ -234,14 +182,7 @@ bool moveAskedAfterTheReleaseFollowsThePointer(Sway &sway, QString &seen)
     return asked && moved.x() == 0 && moved.y() > 0 && moved.y() <= 25;
 }
 
-struct Rule
-{
-    const char *name;
-    Probe probe;
-    const char *meaning;
-};
-
-const Rule Rules[] = {
+const Canaries::Rule<Probe> Rules[] = {
     {"a press outside the input region moves a floating window before 1.10, and goes beneath from it",
      pressOutsideTheInputRegionMovesTheWindowUntil1_10,
      "docs/platforms.md still says what the see-through corners do on this sway"},
@@ -262,27 +203,15 @@ private:
     Sway m_sway;
 
 private slots:
-    void initTestCase()
-    {
-        const QString lacking = Sway::missing();
-        if (!lacking.isEmpty())
-            QSKIP(qPrintable(lacking));
-        QVERIFY2(m_sway.start(QSize(1024, 768)), qPrintable(m_sway.log()));
-    }
+    void initTestCase() { m_sway.startOrSkip(); }
 
-    void stillHolds_data()
-    {
-        QTest::addColumn<int>("rule");
-        for (int i = 0; i < int(std::size(Rules)); ++i)
-            QTest::newRow(Rules[i].name) << i;
-    }
+    void stillHolds_data() { Canaries::addRows(Rules); }
     void stillHolds()
     {
         QFETCH(int, rule);
         QString seen;
         const bool holds = Rules[rule].probe(m_sway, seen);
-        QVERIFY2(holds, qPrintable(QStringLiteral("This sway no longer does it (%1); see whether %2")
-                                       .arg(seen, QLatin1String(Rules[rule].meaning))));
+        QVERIFY2(holds, qPrintable(Canaries::noLonger(QStringLiteral("sway"), seen, Rules[rule].meaning)));
     }
 };
 

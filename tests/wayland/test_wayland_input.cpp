@@ -2,12 +2,15 @@
 // the test's X screen, so xdotool's pointer reaches the program through the
 // compositor, as a person's would. Hint, drag, menu and Exit; and ROLL held by
 // a key through Weston's key repeat.
+#include "Pixels.h"
+#include "RollOnOutput.h"
 #include "Weston.h"
 #include "WindowOnScreen.h"
 
 #include "layout/WindowLayout.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
 
 using namespace WindowOnScreen;
@@ -24,6 +27,12 @@ QString xdotool(const QStringList &arguments)
 
 // A spot on the bare disc, clear of every element.
 constexpr QPoint Bare{100, 300};
+
+// The menu's light grey.
+bool light(QRgb c)
+{
+    return qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+}
 
 } // namespace
 
@@ -46,44 +55,9 @@ private:
 
     QRect windowNow() const { return fromRoll(m_weston.screenshot(), 1); }
 
-    // ROLL's face beside its caption: red, or white while held.
-    QRgb rollFace(const QImage &shot) const
+    RollOnOutput roll() const
     {
-        const QRect roll = WindowLayout::RollRect;
-        return shot.pixel(m_window.topLeft() + roll.topLeft() + QPoint(8, roll.height() / 2)) & 0xffffff;
-    }
-    QRect diceRow() const
-    {
-        using namespace WindowLayout;
-        const QPoint first = m_window.topLeft() + DiePlaces[0];
-        return {first, QSize(DiePlaces[std::size(DiePlaces) - 1].x() + DieSide - DiePlaces[0].x(), DieSide)};
-    }
-    bool rollHeld() const
-    {
-        return QTest::qWaitFor([&] { return rollFace(m_weston.screenshot()) == 0xffffff; }, 10000);
-    }
-    // ROLL red and every die on the same face in shots at least a few ticks of
-    // the slowest die apart.
-    bool rollOver() const
-    {
-        QImage still;
-        QElapsedTimer since;
-        return QTest::qWaitFor(
-            [&] {
-                const QImage shot = m_weston.screenshot();
-                if (shot.isNull() || rollFace(shot) != 0xff0000) {
-                    still = {};
-                    return false;
-                }
-                const QImage dice = shot.copy(diceRow());
-                if (dice != still) {
-                    still = dice;
-                    since.start();
-                    return false;
-                }
-                return since.elapsed() >= 300;
-            },
-            15000);
+        return RollOnOutput([this] { return m_weston.screenshot(); }, m_window);
     }
     // Light grey that was not there before, away from the dice and ROLL, which change by themselves.
     int menuPixels(const QImage &before) const
@@ -91,17 +65,14 @@ private:
         const QImage shot = m_weston.screenshot();
         if (shot.size() != before.size())
             return 0;
-        const QRect roll = WindowLayout::RollRect.translated(m_window.topLeft());
-        int light = 0;
-        for (int y = 0; y < shot.height(); ++y) {
-            for (int x = 0; x < shot.width(); ++x) {
-                const QRgb c = shot.pixel(x, y);
-                if (diceRow().contains(x, y) || roll.contains(x, y) || c == before.pixel(x, y))
-                    continue;
-                light += qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
-            }
+        QImage now = shot;
+        QImage then = before;
+        for (QImage *image : {&now, &then}) {
+            QPainter blank(image);
+            blank.fillRect(roll().diceRow(), Qt::black);
+            blank.fillRect(WindowLayout::RollRect.translated(m_window.topLeft()), Qt::black);
         }
-        return light;
+        return Pixels::countChanged(then, now, light, now.rect());
     }
 
 private slots:
@@ -146,13 +117,8 @@ private slots:
         // The balloon is a tool-tip window: on Wayland a popup, which needs its main window as parent.
         QVERIFY(QTest::qWaitFor(
             [&] {
-                const QImage shot = m_weston.screenshot();
-                int yellow = 0;
-                for (int y = std::max(0, spot.y() - 150); y < std::min(shot.height(), spot.y() + 150); ++y) {
-                    for (int x = std::max(0, spot.x() - 150); x < std::min(shot.width(), spot.x() + 250); ++x)
-                        yellow += (shot.pixel(x, y) & 0xffffff) == 0xffff00;
-                }
-                return yellow > 1000;
+                const QRect near(spot - QPoint(150, 150), spot + QPoint(249, 149));
+                return Pixels::count(m_weston.screenshot(), Pixels::is(0xffff00), near) > 1000;
             },
             10000));
         QCOMPARE(m_program->state(), QProcess::Running);
@@ -248,17 +214,17 @@ private slots:
         for (const QString &key : before)
             xdotool({"key", key});
         xdotool({"keydown", held});
-        const bool rolling = rollHeld();
+        const bool rolling = roll().held();
         if (!rolling)
             xdotool({"keyup", held});
         QVERIFY2(rolling, "the key holds ROLL");
         QTest::qWait(1500);
         const QImage beforeMenu = m_weston.screenshot();
-        const bool stillHeld = rollFace(beforeMenu) == 0xffffff;
+        const bool stillHeld = roll().face(beforeMenu) == 0xffffff;
         if (meanwhile.isEmpty()) {
             xdotool({"keyup", held});
             QVERIFY2(stillHeld, "the repeats keep the hold");
-            QVERIFY2(rollOver(), "the roll ends at the release");
+            QVERIFY2(roll().over(), "the roll ends at the release");
             return;
         }
         // Down until the menu shows, as a person's press lasts: Weston refuses a
@@ -267,7 +233,7 @@ private slots:
         xdotool({"keydown", meanwhile});
         const bool menu = menuShows();
         xdotool({"keyup", meanwhile});
-        const bool over = menu && rollOver();
+        const bool over = menu && roll().over();
         const bool stays = over && menuShows();
         xdotool({"keyup", held});
         QVERIFY2(stillHeld, "the repeats keep the hold");
@@ -276,7 +242,7 @@ private slots:
         QVERIFY2(stays, "the menu stays open");
         xdotool({"key", "Escape"});
         QVERIFY2(QTest::qWaitFor([&] { return menuPixels(beforeMenu) < 100; }, 10000), "Escape closes the menu");
-        QVERIFY2(rollOver(), "nothing rolls once the menu is gone and the key is up");
+        QVERIFY2(roll().over(), "nothing rolls once the menu is gone and the key is up");
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 
@@ -290,16 +256,7 @@ private slots:
         QRect menu;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                const QImage shot = m_weston.screenshot();
-                menu = {};
-                for (int y = spot.y(); y < std::min(shot.height(), spot.y() + 150); ++y) {
-                    for (int x = spot.x(); x < std::min(shot.width(), spot.x() + 250); ++x) {
-                        const QRgb c = shot.pixel(x, y);
-                        const bool light = qRed(c) > 200 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
-                        if (light && c != before.pixel(x, y))
-                            menu |= QRect(x, y, 1, 1);
-                    }
-                }
+                menu = Pixels::changed(before, m_weston.screenshot(), light, QRect(spot, QSize(250, 150)));
                 return menu.width() > 40 && menu.height() > 30;
             },
             10000));

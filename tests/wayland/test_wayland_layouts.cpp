@@ -4,6 +4,9 @@
 // keys lock the dice with Shift and without and on the keypad, C clears, the
 // key that types r rolls (on a Russian layout, the key engraved R), and a held
 // R ends at its own release whatever AltGr or a group switch made of it.
+#include "KeyboardLayouts.h"
+#include "Pixels.h"
+#include "RollOnOutput.h"
 #include "Weston.h"
 #include "WindowOnScreen.h"
 #include "XDisplay.h"
@@ -18,52 +21,8 @@
 #include <memory>
 #include <utility>
 
+using namespace KeyboardLayouts;
 using namespace WindowOnScreen;
-
-namespace {
-
-// Physical keys, as X's evdev keycodes number them.
-namespace Code {
-constexpr int Digit1 = 10; // 1 to 5 run on from here
-constexpr int Minus = 20;
-constexpr int R = 27;
-constexpr int C = 54;
-constexpr int DvorakR = 32; // where Dvorak puts r and c
-constexpr int DvorakC = 31;
-constexpr int ShiftL = 50;
-constexpr int CapsLock = 66;
-constexpr int NumLock = 77;
-constexpr int AltGr = 108;
-constexpr int Keypad[] = {87, 88, 89, 83, 84}; // 1 to 5
-} // namespace Code
-
-struct Layout
-{
-    const char *name;
-    QStringList setxkbmap;
-    int r = Code::R; // the key that rolls there
-    int c = Code::C;
-};
-const Layout Layouts[] = {
-    {"French AZERTY", {"fr"}},
-    {"Czech", {"cz"}},
-    {"Russian, then US", {"-layout", "ru,us"}},
-    {"US Dvorak", {"-layout", "us", "-variant", "dvorak"}, Code::DvorakR, Code::DvorakC},
-    {"German", {"de"}},
-};
-
-// A step: a key down (+code), up (-code), or Held: R held past the repeat
-// delay, with ROLL white all along. After the last step every key is up.
-constexpr int Held = 0;
-
-bool setLayout(const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
-    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-} // namespace
 
 class TestWaylandLayouts : public QObject
 {
@@ -77,43 +36,9 @@ private:
     bool m_numLock = false;
 
     QImage shot() const { return m_weston->screenshot(); }
-    QRgb rollFace(const QImage &image) const
+    RollOnOutput roll() const
     {
-        const QRect roll = WindowLayout::RollRect;
-        return image.pixel(m_window.topLeft() + roll.topLeft() + QPoint(8, roll.height() / 2)) & 0xffffff;
-    }
-    QRect dieRect(int place) const
-    {
-        return {m_window.topLeft() + WindowLayout::DiePlaces[place],
-                QSize(WindowLayout::DieSide, WindowLayout::DieSide)};
-    }
-    QRect diceRow() const { return dieRect(0) | dieRect(int(std::size(WindowLayout::DiePlaces)) - 1); }
-    bool rollHeld() const
-    {
-        return QTest::qWaitFor([&] { return rollFace(shot()) == 0xffffff; }, 10000);
-    }
-    // ROLL red and every die on the same face in shots at least a few ticks of
-    // the slowest die apart.
-    bool rollOver() const
-    {
-        QImage still;
-        QElapsedTimer since;
-        return QTest::qWaitFor(
-            [&] {
-                const QImage image = shot();
-                if (image.isNull() || rollFace(image) != 0xff0000) {
-                    still = {};
-                    return false;
-                }
-                const QImage dice = image.copy(diceRow());
-                if (dice != still) {
-                    still = dice;
-                    since.start();
-                    return false;
-                }
-                return since.elapsed() >= 300;
-            },
-            15000);
+        return RollOnOutput([this] { return shot(); }, m_window);
     }
 
     // Weston with the layout, and the program on it with the keyboard's focus.
@@ -176,16 +101,7 @@ private slots:
         setLayout({"us"});
     }
 
-    void digitKeysLockTheDiceAndCClears_data()
-    {
-        QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("c");
-        for (const Layout &layout : Layouts) {
-            for (const char *how : {"top row", "top row with Shift", "keypad with NumLock on"})
-                QTest::addRow("%s, %s", layout.name, how) << layout.setxkbmap << QString(how) << layout.c;
-        }
-    }
+    void digitKeysLockTheDiceAndCClears_data() { addDigitRows(); }
     void digitKeysLockTheDiceAndCClears()
     {
         QFETCH(QStringList, layout);
@@ -202,7 +118,7 @@ private slots:
             m_numLock = true;
         }
         const QImage first = shot();
-        const QRect row = diceRow();
+        const QRect row = roll().diceRow();
         for (int place = 0; place < int(std::size(WindowLayout::DiePlaces)); ++place) {
             const QImage before = shot();
             const int digit = keypad ? Code::Keypad[place] : Code::Digit1 + place;
@@ -216,12 +132,12 @@ private slots:
             const bool locked = QTest::qWaitFor(
                 [&] {
                     const QImage now = shot();
-                    changedNow = changed(before.copy(row), now.copy(row)).translated(row.topLeft());
+                    changedNow = Pixels::changed(before, now, row);
                     return !changedNow.isEmpty();
                 },
                 5000);
             QVERIFY2(locked, qPrintable(QString("key %1 locks the die at that place").arg(place + 1)));
-            QVERIFY2(dieRect(place).contains(changedNow),
+            QVERIFY2(roll().dieRect(place).contains(changedNow),
                      qPrintable(QString("key %1 changes only the die at that place").arg(place + 1)));
         }
         key(c, true);
@@ -229,23 +145,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) == first.copy(row); }, 5000), "C unlocks every die");
     }
 
-    void heldREndsAtItsRelease_data()
-    {
-        QTest::addColumn<QStringList>("layout");
-        QTest::addColumn<QList<int>>("steps");
-        const int r = Code::R;
-        const int caps = Code::CapsLock;
-        const int altGr = Code::AltGr;
-        for (const Layout &layout : Layouts)
-            QTest::addRow("%s: R held", layout.name) << layout.setxkbmap << QList<int>{layout.r, Held, -layout.r};
-        QTest::newRow("Russian, then US: R held across a group switch by CapsLock")
-            << QStringList{"-layout", "ru,us", "-option", "grp:caps_toggle"}
-            << QList<int>{r, Held, caps, -caps, Held, -r};
-        QTest::newRow("German: R down, AltGr down, R up, AltGr up")
-            << QStringList{"de"} << QList<int>{r, Held, altGr, -r, -altGr};
-        QTest::newRow("US, then Russian: R down, CapsLock switches to Russian, R up")
-            << QStringList{"-layout", "us,ru", "-option", "grp:caps_toggle"} << QList<int>{r, Held, caps, -caps, -r};
-    }
+    void heldREndsAtItsRelease_data() { addHoldRows(); }
     void heldREndsAtItsRelease()
     {
         QFETCH(QStringList, layout);
@@ -258,11 +158,11 @@ private slots:
                 key(std::abs(step), step > 0);
                 continue;
             }
-            QVERIFY2(rollHeld(), "R holds ROLL");
+            QVERIFY2(roll().held(), "R holds ROLL");
             QTest::qWait(1000);
-            QVERIFY2(rollFace(shot()) == 0xffffff, "the repeats keep the hold");
+            QVERIFY2(roll().face(shot()) == 0xffffff, "the repeats keep the hold");
         }
-        QVERIFY2(rollOver(), "the roll ends at R's release");
+        QVERIFY2(roll().over(), "the roll ends at R's release");
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 
@@ -274,7 +174,7 @@ private slots:
         start({"-layout", "us", "-variant", "dvorak"});
         if (QTest::currentTestFailed())
             return;
-        const QRect row = diceRow();
+        const QRect row = roll().diceRow();
         const QImage first = shot().copy(row);
         key(Code::Digit1 + 1, true);
         key(Code::Digit1 + 1, false);

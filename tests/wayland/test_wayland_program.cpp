@@ -1,6 +1,7 @@
 // The real program under a headless Weston: it starts, draws only its disc,
 // with the desktop showing through the corners, and stays up. The headless
 // compositor has no input devices; test_wayland_input drives it by mouse.
+#include "Pixels.h"
 #include "Weston.h"
 #include "WindowOnScreen.h"
 
@@ -43,7 +44,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 shot = weston.screenshot();
-                drawn = changed(desktop, shot);
+                drawn = Pixels::changed(desktop, shot);
                 return drawn.size() == QSize(458, 458) * scale || program.state() != QProcess::Running;
             },
             20000));

@@ -222,16 +222,19 @@ private:
 
     // Runs the link from the event loop, as the logo's click does, so a
     // failure travels to the application's error box; true once the loop has
-    // gone on to the next event.
-    bool clickInLoop(const QString &folder)
+    // gone on to the next event. With no folder, the program's own.
+    bool clickInLoop(const std::optional<QByteArray> &folder)
     {
         bool carriedOn = false;
         QTimer::singleShot(0, this, [this, folder] {
-            HandlerGuard::run([this, folder] { return HomePageLink::follow(&m_owner, QFile::encodeName(folder)); });
+            HandlerGuard::run([this, folder] {
+                return folder ? HomePageLink::follow(&m_owner, *folder) : HomePageLink::follow(&m_owner);
+            });
         });
         QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
         return QTest::qWaitFor([&carriedOn] { return carriedOn; });
     }
+    bool clickInLoop(const QString &folder) { return clickInLoop(std::optional(QFile::encodeName(folder))); }
 
 private slots:
     void init()
@@ -359,12 +362,7 @@ private slots:
             ::unlink(page.constData());
             ::rmdir(folder.constData());
         });
-        bool carriedOn = false;
-        QTimer::singleShot(0, this, [this, folder] {
-            HandlerGuard::run([this, folder] { return HomePageLink::follow(&m_owner, folder); });
-        });
-        QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
-        QVERIFY(QTest::qWaitFor([&carriedOn] { return carriedOn; }));
+        QVERIFY(clickInLoop(std::optional(folder)));
 
         if (!exists) {
             QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file ") + dir.path()
@@ -696,10 +694,7 @@ private slots:
         }
         QCOMPARE(ProgramFolder::path(), QByteArray());
 
-        bool carriedOn = false;
-        QTimer::singleShot(0, this, [this] { HandlerGuard::run([this] { return HomePageLink::follow(&m_owner); }); });
-        QTimer::singleShot(0, this, [&carriedOn] { carriedOn = true; });
-        QVERIFY(QTest::qWaitFor([&carriedOn] { return carriedOn; }));
+        QVERIFY(clickInLoop(std::nullopt));
 
         QCOMPARE(m_shown, QStringList{QStringLiteral("Cannot create file home.htm.")});
         QVERIFY(m_opened.files.isEmpty());

@@ -2,6 +2,7 @@
 // the program lives with or works around, still holds, against a bare
 // frameless Qt window with none of the program's code. A row that fails says
 // what may change.
+#include "Canaries.h"
 #include "WindowManager.h"
 #include "XClient.h"
 
@@ -85,14 +86,7 @@ bool heldBackWithoutAWord(QString &seen)
     return past.kept != past.asked && past.qtSays == past.asked;
 }
 
-struct Rule
-{
-    const char *name;
-    Probe probe;
-    const char *meaning;
-};
-
-const Rule Rules[] = {
+const Canaries::Rule<Probe> Rules[] = {
     {"a window asked past the screen's edge is kept on the screen", keptOnTheScreen,
      "a drag may now take the window past the edge (docs/platforms.md)"},
     {"a window held back where it was is told nothing", heldBackWithoutAWord,
@@ -125,20 +119,14 @@ private slots:
         QVERIFY2(m_manager.use(manager), qPrintable(m_manager.log()));
     }
 
-    void stillHolds_data()
-    {
-        QTest::addColumn<int>("rule");
-        for (int i = 0; i < int(std::size(Rules)); ++i)
-            QTest::newRow(Rules[i].name) << i;
-    }
+    void stillHolds_data() { Canaries::addRows(Rules); }
     void stillHolds()
     {
         QFETCH(int, rule);
         QString seen;
         const bool holds = Rules[rule].probe(seen);
         qInfo("%s: %s", qPrintable(m_manager.running()), qPrintable(seen));
-        QVERIFY2(holds, qPrintable(QStringLiteral("This %1 no longer does it (%2); see whether %3")
-                                       .arg(m_manager.running(), seen, QLatin1String(Rules[rule].meaning))));
+        QVERIFY2(holds, qPrintable(Canaries::noLonger(m_manager.running(), seen, Rules[rule].meaning)));
     }
 };
 
