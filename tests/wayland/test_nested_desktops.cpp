@@ -370,10 +370,13 @@ private slots:
             const char *name;
             QPoint at;
         };
-        const int right = Output.width() - 1 - m_window.left(); // the output's right edge, in the window
+        // The output's right edge, in the window. A spot just inside it, below
+        // the dice (which show no hint) and right of the logo, is on the bare
+        // disc wherever the compositor stopped the window.
+        const int right = Output.width() - 1 - m_window.left();
         const bool nearTheTop = QByteArray(QTest::currentDataTag()).endsWith("top");
         for (const Spot spot :
-             {nearTheTop ? Spot{"near the top", QPoint(231, 30)} : Spot{"at the right edge", QPoint(right - 8, 230)}}) {
+             {nearTheTop ? Spot{"near the top", QPoint(231, 30)} : Spot{"at the right edge", QPoint(right - 8, 265)}}) {
             const QPoint p = at(spot.at);
             pointTo(QPoint(Output.width() / 2, Output.height() - 5));
             QVERIFY(QTest::qWaitFor(
@@ -399,12 +402,6 @@ private slots:
                     return balloon.width() > 40;
                 },
                 5000);
-            // Known and not mended: a Wayland compositor slides or flips a balloon
-            // off the screen's edge, where it may then not show at all. Only a
-            // failure is expected, so a mend shows as a pass.
-            const bool wayland = !NestedDesktop::rowSession().xwayland;
-            if (!shows && wayland)
-                QEXPECT_FAIL("", "near a Wayland screen's edge a balloon may not show: not mended yet", Abort);
             QVERIFY2(shows, qPrintable(QStringLiteral("a balloon shows %1").arg(QLatin1String(spot.name))));
             // The body: the rows of yellow wider than the bubbles. The tail leads
             // from it to the pointer, whose picture may cover the small bubble, so
@@ -422,11 +419,6 @@ private slots:
             const auto off = [](int v, int low, int high) { return v < low ? low - v : v > high ? v - high : 0; };
             const int dx = off(p.x(), body.left(), body.right()), dy = off(p.y(), body.top(), body.bottom());
             const bool tailAtThePointer = dx >= 15 && dy >= 15 && dx <= 40 && dy <= 40;
-            if (!tailAtThePointer && wayland)
-                QEXPECT_FAIL("",
-                             "the compositor slides or flips a balloon off the screen's edge, and Qt 6.4 never "
-                             "tells the program where it put it: its tail still points where it was asked to be",
-                             Abort);
             QVERIFY2(tailAtThePointer,
                      qPrintable(QStringLiteral("%1 the balloon's body (%2, %3 %4 x %5) leaves room for its tail to "
                                                "the pointer (%6, %7)")
