@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -68,10 +70,19 @@ protected:
         painter.setBrush(QColor(255, 0, 0));
         painter.drawEllipse(rect());
     }
-    void mousePressEvent(QMouseEvent *) override
+    void mousePressEvent(QMouseEvent *event) override
     {
         std::printf("press\n");
         std::fflush(stdout);
+        // A move asked for this long after the press, where a test wants one.
+        const int late = qEnvironmentVariableIntValue("BARE_DISC_MOVE_AFTER_MS");
+        if (late > 0 && event->button() == Qt::LeftButton) {
+            QTimer::singleShot(late, this, [this] {
+                windowHandle()->startSystemMove();
+                std::printf("moving\n");
+                std::fflush(stdout);
+            });
+        }
     }
 };
 
@@ -505,6 +516,11 @@ private slots:
         const QPoint from = at(Bare);
         pointTo(from);
         xdotool({"mousedown", "1"});
+        // KWin keeps under the pointer the point where it is when the move is
+        // asked for, not the pressed one (lateMoveStillHolds): a hand at rest as
+        // it presses, until the program's request is in.
+        if (kwinWayland)
+            QTest::qWait(500);
         QPoint travel(-40, 60);
         if (pastTheEdge) {
             // Relative motion, as a mouse's: the pointer stops at the edge.
@@ -528,16 +544,77 @@ private slots:
             },
             5000);
         xdotool({"mouseup", "1"});
-        if (kwinWayland && !followed)
-            QEXPECT_FAIL("",
-                         "KWin starts the move where the pointer is when the request reaches it, which Qt sends "
-                         "after the press has been handed on: the window lags by the motion in between",
-                         Abort);
         QVERIFY2(followed, qPrintable(QStringLiteral("the window moved (%1, %2) for (%3, %4)")
                                           .arg(moved.left() - m_window.left())
                                           .arg(moved.top() - m_window.top())
                                           .arg(travel.x())
                                           .arg(travel.y())));
+    }
+
+    // Canary: a bare disc asks for its move a while after the press, the
+    // pointer having moved in between. KWin keeps under the pointer the point
+    // where it was when the move was asked for, so a window lags by the motion
+    // before the request; mutter keeps the pressed point. The program asks at
+    // the press, and what lag is left under KWin is KWin's rule.
+    void lateMoveStillHolds_data()
+    {
+        QTest::addColumn<int>("compositor");
+        QTest::addColumn<bool>("xwayland");
+        QTest::newRow("kwin: a move keeps the point where the pointer was when it was asked for")
+            << int(NestedDesktop::Compositor::KWin) << false;
+        QTest::newRow("mutter: a move keeps the pressed point, however late it was asked for")
+            << int(NestedDesktop::Compositor::Mutter) << false;
+    }
+    void lateMoveStillHolds()
+    {
+        const NestedDesktop::Session session = NestedDesktop::rowSession();
+        QProcessEnvironment late = QProcessEnvironment::systemEnvironment();
+        late.insert(QStringLiteral("BARE_DISC_MOVE_AFTER_MS"), QStringLiteral("500"));
+        startUnder(session, 1, late, true);
+        if (!m_ready)
+            return;
+        const QPoint from = m_window.center(), before(40, 30), after(60, 50);
+        QByteArray said;
+        const auto heard = [&](const char *word) {
+            return QTest::qWaitFor(
+                [&] {
+                    m_program->waitForReadyRead(50);
+                    said += m_program->readAllStandardOutput();
+                    return said.contains(word);
+                },
+                10000);
+        };
+        pointTo(from);
+        xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 10; ++i)
+            pointTo(from + before * i / 10);
+        QVERIFY2(heard("moving"), "the bare disc asked for its move");
+        QTest::qWait(500); // for the request to reach the compositor
+        for (int i = 1; i <= 10; ++i)
+            pointTo(from + before + after * i / 10);
+        const bool kwin = session.compositor == NestedDesktop::Compositor::KWin;
+        const QPoint want = kwin ? after : before + after;
+        QPoint moved;
+        int wiggle = 0;
+        const bool holds = QTest::qWaitFor(
+            [&] {
+                pointTo(from + before + after + QPoint(0, ++wiggle % 2));
+                pointTo(from + before + after);
+                return (moved = WindowOnScreen::pureRed(shot()).topLeft() - m_window.topLeft()) == want;
+            },
+            5000);
+        xdotool({"mouseup", "1"});
+        QVERIFY2(holds, qPrintable(QStringLiteral("This compositor no longer does it (the window moved (%1, %2) for "
+                                                  "(%3, %4) after the request and (%5, %6) before); see whether %7")
+                                       .arg(moved.x())
+                                       .arg(moved.y())
+                                       .arg(after.x())
+                                       .arg(after.y())
+                                       .arg(before.x())
+                                       .arg(before.y())
+                                       .arg(kwin ? "the drag row still needs its pause after the press "
+                                                   "(docs/platforms.md)"
+                                                 : "the drag still keeps the pressed point (docs/platforms.md)")));
     }
 
     // Exit in the menu, or Ctrl+Q after Tab has ringed the first die, ends it with 0.
