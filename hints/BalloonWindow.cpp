@@ -55,7 +55,16 @@ void BalloonWindow::popUp(const QString &text, QPoint spot, QWidget *hinted)
     m_pixmap = render(screen->devicePixelRatio());
 
     setGeometry(m_layout.window);
-    setMask(m_layout.region());
+    if (WindowSystem::isWayland()) {
+        // There the mask is the input region only, and a widget's mask would
+        // also clip its painting to the new shape: pixels of the last balloon
+        // outside it, still in the reused buffer, showed beside the new one.
+        // The window's own mask leaves every pixel to be painted.
+        createWinId();
+        windowHandle()->setMask(m_layout.region());
+    } else {
+        setMask(m_layout.region());
+    }
     // Qt's Wayland plugin makes a tooltip window a popup, placed against its
     // parent, only when it has a transient parent.
     if (owner) {
