@@ -31,11 +31,16 @@ QSize BalloonLayout::textSize(const QString &text, const QFont &font)
     return metrics.boundingRect(QRect(0, 0, WrapWidth, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, text).size();
 }
 
+QSize BalloonLayout::windowSize(QSize textSize)
+{
+    return {std::max(textSize.width() + 2 * Margin, MinBodyWidth) + TailRoom,
+            textSize.height() + 2 * Margin + TailRoom};
+}
+
 BalloonLayout BalloonLayout::place(QSize textSize, QPoint spot, const QRect &screen)
 {
     BalloonLayout b;
-    const QSize bodySize(std::max(textSize.width() + 2 * Margin, MinBodyWidth), textSize.height() + 2 * Margin);
-    const QSize size(bodySize.width() + TailRoom, bodySize.height() + TailRoom);
+    const QSize size = windowSize(textSize);
 
     // The spot is the window's corner: bottom-left unless flipped.
     const bool edges = !screen.isNull();
@@ -55,22 +60,39 @@ BalloonLayout BalloonLayout::place(QSize textSize, QPoint spot, const QRect &scr
         if (b.window.top() < screen.top())
             b.window.moveTop(screen.top());
     }
+    b.shapeFor(textSize);
+    return b;
+}
 
+BalloonLayout BalloonLayout::placeAt(QSize textSize, QPoint spot, QPoint topLeft)
+{
+    BalloonLayout b;
+    b.window = QRect(topLeft, windowSize(textSize));
+    const QPoint middle = b.window.center();
+    b.below = middle.y() > spot.y();
+    b.left = middle.x() < spot.x();
+    b.shapeFor(textSize);
+    return b;
+}
+
+void BalloonLayout::shapeFor(QSize textSize)
+{
+    const QSize size = window.size();
+    const QSize bodySize(size.width() - TailRoom, size.height() - TailRoom);
     // Laid out for the tail at the bottom-left, then mirrored to the spot's corner.
-    const QRect body(QPoint(TailRoom, 0), bodySize);
-    const QRect circle(0, size.height() - CircleSize, CircleSize, CircleSize);
+    const QRect bodyAt(QPoint(TailRoom, 0), bodySize);
+    const QRect circleAt(0, size.height() - CircleSize, CircleSize, CircleSize);
     // Halfway between the circle and the body's rounded corner, on the diagonal.
     const qreal cornerInset = CornerDiameter / 2.0 * (1 - 0.7071);
-    const QPointF from = QRectF(circle).center();
-    const QPointF to(body.left() + cornerInset, body.top() + body.height() - cornerInset);
-    QRect oval(QPoint(), OvalSize);
-    oval.moveCenter(((from + to) / 2).toPoint());
+    const QPointF from = QRectF(circleAt).center();
+    const QPointF to(bodyAt.left() + cornerInset, bodyAt.top() + bodyAt.height() - cornerInset);
+    QRect ovalAt(QPoint(), OvalSize);
+    ovalAt.moveCenter(((from + to) / 2).toPoint());
 
-    b.body = mirrored(body, size, b.left, b.below);
-    b.circle = mirrored(circle, size, b.left, b.below);
-    b.oval = mirrored(oval, size, b.left, b.below);
-    b.text = QRect(b.body.topLeft() + QPoint(Margin, Margin), textSize);
-    return b;
+    body = mirrored(bodyAt, size, left, below);
+    circle = mirrored(circleAt, size, left, below);
+    oval = mirrored(ovalAt, size, left, below);
+    text = QRect(body.topLeft() + QPoint(Margin, Margin), textSize);
 }
 
 QPainterPath BalloonLayout::shape(qreal inset) const

@@ -30,6 +30,11 @@ public:
     // Above and to the right of the spot; flipped below or to the left where
     // that would leave the screen. A null screen has no edges to flip at.
     static BalloonLayout place(QSize textSize, QPoint spot, const QRect &screen);
+    // With the window's top-left at a place already chosen (where a Wayland
+    // compositor put it): the tail in the corner nearest the spot.
+    static BalloonLayout placeAt(QSize textSize, QPoint spot, QPoint topLeft);
+    // The window's size for a text of this size.
+    static QSize windowSize(QSize textSize);
 
     QRect window; // on screen
     bool below = false;
@@ -44,4 +49,7 @@ public:
     QPainterPath shape(qreal inset = 0) const;
     // The pixels the window keeps: the shape without antialiasing.
     QRegion region() const;
+
+private:
+    void shapeFor(QSize textSize); // body, text and bubbles, for the window and corner chosen
 };

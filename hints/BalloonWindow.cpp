@@ -1,6 +1,7 @@
 #include "hints/BalloonWindow.h"
 
 #include "base/WindowSystem.h"
+#include "hints/PopupPlace.h"
 #include "layout/WindowLayout.h"
 #include "skin/Fonts.h"
 
@@ -36,23 +37,39 @@ void BalloonWindow::popUp(const QString &text, QPoint spot, QWidget *hinted)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     m_text = text;
-    // A Wayland client never learns where its window lies on the screen (Qt
-    // puts every one at 0,0), so the screen's edges are out of its sight: the
-    // balloon asks for its place above and right of the spot, and keeping it
-    // on the screen is the compositor's part.
-    const bool edgesKnown = !WindowSystem::isWayland();
-    m_layout = BalloonLayout::place(BalloonLayout::textSize(text, font()), spot,
-                                    edgesKnown ? screen->availableGeometry() : QRect());
+    const QSize textSize = BalloonLayout::textSize(text, font());
+    QWindow *owner = hinted && hinted->window() != this ? hinted->window()->windowHandle() : nullptr;
+    if (!WindowSystem::isWayland()) {
+        m_layout = BalloonLayout::place(textSize, spot, screen->availableGeometry());
+    } else {
+        // A Wayland client never learns where its window lies on the screen,
+        // so the screen's edges are out of its sight; the compositor, asked
+        // first, says where it would put the balloon, and the tail is drawn
+        // from there to the spot.
+        const std::optional<QPoint> at
+            = owner ? PopupPlace::ask(owner, owner->mapFromGlobal(spot), BalloonLayout::windowSize(textSize))
+                    : std::nullopt;
+        m_layout = at ? BalloonLayout::placeAt(textSize, spot, owner->mapToGlobal(*at))
+                      : BalloonLayout::place(textSize, spot, QRect());
+    }
     m_pixmap = render(screen->devicePixelRatio());
 
     setGeometry(m_layout.window);
-    setMask(m_layout.region());
+    if (WindowSystem::isWayland()) {
+        // There the mask is the input region only, and a widget's mask would
+        // also clip its painting to the new shape: pixels of the last balloon
+        // outside it, still in the reused buffer, showed beside the new one.
+        // The window's own mask leaves every pixel to be painted.
+        createWinId();
+        windowHandle()->setMask(m_layout.region());
+    } else {
+        setMask(m_layout.region());
+    }
     // Qt's Wayland plugin makes a tooltip window a popup, placed against its
     // parent, only when it has a transient parent.
-    if (hinted && hinted->window() != this) {
+    if (owner) {
         createWinId();
-        if (QWindow *owner = hinted->window()->windowHandle())
-            windowHandle()->setTransientParent(owner);
+        windowHandle()->setTransientParent(owner);
     }
     show();
     raise();

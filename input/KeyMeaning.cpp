@@ -1,6 +1,6 @@
 #include "input/KeyMeaning.h"
 
-#include "input/KeymapLibraries.h"
+#include "input/SystemLibraries.h"
 #include "input/WaylandKeymap.h"
 #include "input/XKeymap.h"
 
@@ -28,7 +28,7 @@ xkb_keymap *currentKeymap()
 
 // A letter of a script other than Latin: the keys of such a layout are known
 // by their Latin group's letters.
-bool typesOtherScript(const KeymapLibraries::Xkb &xkb, xkb_keysym_t typed)
+bool typesOtherScript(const SystemLibraries::Xkb &xkb, xkb_keysym_t typed)
 {
     const char32_t c = xkb.keysymToUtf32(typed);
     return c && QChar::isLetter(c) && QChar::script(c) != QChar::Script_Latin;
@@ -36,7 +36,7 @@ bool typesOtherScript(const KeymapLibraries::Xkb &xkb, xkb_keysym_t typed)
 
 // The digit at the key's first or second level in the group that typed this,
 // when it typed it without Shift or with it.
-int digitOf(const KeymapLibraries::Xkb &xkb, xkb_keymap *keymap, xkb_keycode_t code, xkb_keysym_t typed)
+int digitOf(const SystemLibraries::Xkb &xkb, xkb_keymap *keymap, xkb_keycode_t code, xkb_keysym_t typed)
 {
     const xkb_layout_index_t groups = xkb.numLayoutsForKey(keymap, code);
     for (xkb_layout_index_t group = 0; group < groups; ++group) {
@@ -57,7 +57,7 @@ int digitOf(const KeymapLibraries::Xkb &xkb, xkb_keymap *keymap, xkb_keycode_t c
 }
 
 // The letter the key types unshifted in the first group where that is a Latin one.
-int latinLetterOf(const KeymapLibraries::Xkb &xkb, xkb_keymap *keymap, xkb_keycode_t code)
+int latinLetterOf(const SystemLibraries::Xkb &xkb, xkb_keymap *keymap, xkb_keycode_t code)
 {
     const xkb_layout_index_t groups = xkb.numLayoutsForKey(keymap, code);
     for (xkb_layout_index_t group = 0; group < groups; ++group) {
@@ -86,7 +86,7 @@ int KeyMeaning::of(const QKeyEvent &event)
         return key;
     xkb_keymap *keymap = currentKeymap();
     // Where a keymap was made, its library is open.
-    const KeymapLibraries::Xkb *xkb = KeymapLibraries::xkb();
+    const SystemLibraries::Xkb *xkb = SystemLibraries::xkb();
     if (!keymap || !xkb)
         return key;
     if (const int digit = digitOf(*xkb, keymap, code, typed))

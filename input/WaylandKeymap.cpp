@@ -1,6 +1,6 @@
 #include "input/WaylandKeymap.h"
 
-#include "input/KeymapLibraries.h"
+#include "input/SystemLibraries.h"
 
 #include "base/WindowSystem.h"
 
@@ -40,12 +40,12 @@ wl_proxy *proxy(void *object)
     return static_cast<wl_proxy *>(object);
 }
 
-void addListener(const KeymapLibraries::Wayland &wl, void *object, const void *listener, void *data)
+void addListener(const SystemLibraries::Wayland &wl, void *object, const void *listener, void *data)
 {
     wl.proxyAddListener(proxy(object), reinterpret_cast<void (**)()>(const_cast<void *>(listener)), data);
 }
 
-void destroy(const KeymapLibraries::Wayland &wl, void *object)
+void destroy(const SystemLibraries::Wayland &wl, void *object)
 {
     if (object)
         wl.proxyDestroy(proxy(object));
@@ -76,13 +76,13 @@ WaylandKeymap::~WaylandKeymap()
 {
     // Only loaded libraries made these.
     if (m_display) {
-        const KeymapLibraries::Wayland &wl = *KeymapLibraries::wayland();
+        const SystemLibraries::Wayland &wl = *SystemLibraries::wayland();
         destroy(wl, m_keyboard);
         destroy(wl, m_seat);
         destroy(wl, m_registry);
         wl.displayDisconnect(m_display);
     }
-    if (const KeymapLibraries::Xkb *xkb = m_context ? KeymapLibraries::xkb() : nullptr) {
+    if (const SystemLibraries::Xkb *xkb = m_context ? SystemLibraries::xkb() : nullptr) {
         xkb->keymapUnref(m_keymap);
         xkb->contextUnref(m_context);
     }
@@ -92,8 +92,8 @@ void WaylandKeymap::connect()
 {
     static constexpr wl_registry_listener registryListener{global, globalRemove};
     m_failed = true;
-    const KeymapLibraries::Xkb *xkb = KeymapLibraries::xkb();
-    const KeymapLibraries::Wayland *wl = xkb ? KeymapLibraries::wayland() : nullptr;
+    const SystemLibraries::Xkb *xkb = SystemLibraries::xkb();
+    const SystemLibraries::Wayland *wl = xkb ? SystemLibraries::wayland() : nullptr;
     if (!wl)
         return;
     m_display = wl->displayConnect(nullptr);
@@ -115,7 +115,7 @@ void WaylandKeymap::connect()
 // What the compositor sent since, without waiting.
 void WaylandKeymap::readWaiting()
 {
-    const KeymapLibraries::Wayland &wl = *KeymapLibraries::wayland();
+    const SystemLibraries::Wayland &wl = *SystemLibraries::wayland();
     wl.displayDispatchPending(m_display);
     if (wl.displayPrepareRead(m_display) != 0)
         return;
@@ -133,7 +133,7 @@ void WaylandKeymap::global(void *data, wl_registry *registry, uint32_t name, con
     // Version 1 sends the capabilities only.
     static constexpr wl_seat_listener seatListener{capabilities, nullptr};
     auto *self = static_cast<WaylandKeymap *>(data);
-    const KeymapLibraries::Wayland &wl = *KeymapLibraries::wayland();
+    const SystemLibraries::Wayland &wl = *SystemLibraries::wayland();
     if (!self->m_seat && qstrcmp(interface, wl.seatInterface->name) == 0) {
         constexpr uint32_t Version = 1;
         self->m_seat = reinterpret_cast<wl_seat *>(wl.proxyMarshalFlags(proxy(registry), WL_REGISTRY_BIND,
@@ -147,7 +147,7 @@ void WaylandKeymap::capabilities(void *data, wl_seat *seat, uint32_t capabilitie
 {
     static constexpr wl_keyboard_listener keyboardListener{keymapSent, enter, leave, key, modifiers, repeatInfo};
     auto *self = static_cast<WaylandKeymap *>(data);
-    const KeymapLibraries::Wayland &wl = *KeymapLibraries::wayland();
+    const SystemLibraries::Wayland &wl = *SystemLibraries::wayland();
     if (!self->m_keyboard && (capabilities & WL_SEAT_CAPABILITY_KEYBOARD)) {
         self->m_keyboard = reinterpret_cast<wl_keyboard *>(wl.proxyMarshalFlags(
             proxy(seat), WL_SEAT_GET_KEYBOARD, wl.keyboardInterface, wl.proxyGetVersion(proxy(seat)), 0, nullptr));
@@ -163,7 +163,7 @@ void WaylandKeymap::keymapSent(void *data, wl_keyboard *, uint32_t format, int32
         if (text != MAP_FAILED) {
             // The text ends in its NUL, within size.
             const char *chars = static_cast<const char *>(text);
-            const KeymapLibraries::Xkb &xkb = *KeymapLibraries::xkb();
+            const SystemLibraries::Xkb &xkb = *SystemLibraries::xkb();
             xkb_keymap *keymap = xkb.keymapNewFromBuffer(self->m_context, chars, qstrnlen(chars, size),
                                                          XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
             munmap(text, size);

@@ -1,6 +1,6 @@
 #include "input/XKeymap.h"
 
-#include "input/KeymapLibraries.h"
+#include "input/SystemLibraries.h"
 
 #include "base/WindowSystem.h"
 
@@ -36,7 +36,7 @@ XKeymap::XKeymap()
 XKeymap::~XKeymap()
 {
     // Only a loaded library made these.
-    if (const KeymapLibraries::Xkb *xkb = KeymapLibraries::xkb()) {
+    if (const SystemLibraries::Xkb *xkb = SystemLibraries::xkb()) {
         xkb->keymapUnref(m_keymap);
         xkb->contextUnref(m_context);
     }
@@ -48,7 +48,7 @@ bool XKeymap::nativeEventFilter(const QByteArray &, void *message, qintptr *)
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if (m_keymap && m_firstEvent && (event->response_type & 0x7f) == m_firstEvent
         && (event->pad0 == NewKeyboardNotify || event->pad0 == MapNotify)) {
-        KeymapLibraries::xkb()->keymapUnref(m_keymap);
+        SystemLibraries::xkb()->keymapUnref(m_keymap);
         m_keymap = nullptr;
     }
     return false;
@@ -59,8 +59,8 @@ void XKeymap::load()
 #if QT_CONFIG(xcb)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    const KeymapLibraries::Xkb *xkb = connection ? KeymapLibraries::xkb() : nullptr;
-    const KeymapLibraries::XkbX11 *x11Xkb = xkb ? KeymapLibraries::xkbX11() : nullptr;
+    const SystemLibraries::Xkb *xkb = connection ? SystemLibraries::xkb() : nullptr;
+    const SystemLibraries::XkbX11 *x11Xkb = xkb ? SystemLibraries::xkbX11() : nullptr;
     if (!x11Xkb)
         return;
     if (!m_context) {

@@ -8,7 +8,7 @@
 # builds everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev libgl-dev x11-utils fonts-dejavu-core
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev libgl-dev x11-utils fonts-dejavu-core
     libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev pkg-config)
 tests=
 if [[ ${1:-} == --tests ]]; then

@@ -1,6 +1,6 @@
 // Where a balloon goes and what shape it takes, from text size, spot and screen.
-#include "layout/WindowLayout.h"
 #include "hints/BalloonLayout.h"
+#include "layout/WindowLayout.h"
 #include "skin/Fonts.h"
 
 #include <QFontMetrics>
@@ -89,6 +89,34 @@ private slots:
         QVERIFY(between(b.circle.center().y(), b.oval.center().y(), b.body.center().y()));
         QVERIFY(!b.circle.intersects(b.oval));
         QVERIFY(!b.oval.intersects(b.body));
+    }
+
+    // Where a Wayland compositor put the balloon: the tail goes to the corner at the spot.
+    void placedByTheCompositor_data()
+    {
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<bool>("below");
+        QTest::addColumn<bool>("left");
+        // The spot (600, 500), a 136 x 69 window.
+        QTest::newRow("where it was asked to be") << QPoint(600, 431) << false << false;
+        QTest::newRow("flipped to the left") << QPoint(465, 431) << false << true;
+        QTest::newRow("flipped below") << QPoint(600, 501) << true << false;
+        QTest::newRow("flipped both ways") << QPoint(465, 501) << true << true;
+        QTest::newRow("flipped left, slid down to the top") << QPoint(465, 470) << true << true;
+    }
+    void placedByTheCompositor()
+    {
+        QFETCH(QPoint, topLeft);
+        QFETCH(bool, below);
+        QFETCH(bool, left);
+        const QPoint spot(600, 500);
+        const BalloonLayout b = BalloonLayout::placeAt(QSize(80, 13), spot, topLeft);
+        QCOMPARE(b.window, QRect(topLeft, QSize(136, 69)));
+        QCOMPARE(b.below, below);
+        QCOMPARE(b.left, left);
+        const QPoint corner(left ? 135 : 0, below ? 0 : 68);
+        QVERIFY2(b.circle.contains(corner), "the circle is in the corner at the spot");
+        QCOMPARE(b.body.size(), BalloonLayout::place(QSize(80, 13), spot, QRect()).body.size());
     }
 
     void shapeKeepsOnlyBodyAndBubbles_data()

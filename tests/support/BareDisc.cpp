@@ -37,6 +37,8 @@ void BareDisc::mousePressEvent(QMouseEvent *event)
 {
     std::printf("press %d\n", int(event->button()));
     std::fflush(stdout);
+    if (m_move == Move::AfterPress && event->button() == Qt::LeftButton && !m_asked)
+        QTimer::singleShot(500, this, [this] { ask(); });
 }
 
 void BareDisc::mouseMoveEvent(QMouseEvent *event)

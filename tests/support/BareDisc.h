@@ -15,6 +15,7 @@ public:
         Never,
         AtMotion,     // on the first motion with the left button down
         AfterRelease, // a while after the left button's release
+        AfterPress,   // half a second after the left press, wherever the pointer is by then
     };
 
     explicit BareDisc(Move move = Move::Never);

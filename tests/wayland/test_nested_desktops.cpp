@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -320,10 +322,13 @@ private slots:
             const char *name;
             QPoint at;
         };
-        const int right = Output.width() - 1 - m_window.left(); // the output's right edge, in the window
+        // The output's right edge, in the window. A spot just inside it, below
+        // the dice (which show no hint) and right of the logo, is on the bare
+        // disc wherever the compositor stopped the window.
+        const int right = Output.width() - 1 - m_window.left();
         const bool nearTheTop = QByteArray(QTest::currentDataTag()).endsWith("top");
         for (const Spot spot :
-             {nearTheTop ? Spot{"near the top", QPoint(231, 30)} : Spot{"at the right edge", QPoint(right - 8, 230)}}) {
+             {nearTheTop ? Spot{"near the top", QPoint(231, 30)} : Spot{"at the right edge", QPoint(right - 8, 265)}}) {
             const QPoint p = at(spot.at);
             pointTo(QPoint(Output.width() / 2, Output.height() - 5));
             QVERIFY(QTest::qWaitFor(
@@ -343,12 +348,6 @@ private slots:
                     return balloon.width() > 40;
                 },
                 5000);
-            // Known and not mended: a Wayland compositor slides or flips a balloon
-            // off the screen's edge, where it may then not show at all. Only a
-            // failure is expected, so a mend shows as a pass.
-            const bool wayland = !NestedDesktop::rowSession().xwayland;
-            if (!shows && wayland)
-                QEXPECT_FAIL("", "near a Wayland screen's edge a balloon may not show: not mended yet", Abort);
             QVERIFY2(shows, qPrintable(QStringLiteral("a balloon shows %1").arg(QLatin1String(spot.name))));
             // The body: the rows of yellow wider than the bubbles. The tail leads
             // from it to the pointer, whose picture may cover the small bubble, so
@@ -362,11 +361,6 @@ private slots:
             const auto off = [](int v, int low, int high) { return v < low ? low - v : v > high ? v - high : 0; };
             const int dx = off(p.x(), body.left(), body.right()), dy = off(p.y(), body.top(), body.bottom());
             const bool tailAtThePointer = dx >= 15 && dy >= 15 && dx <= 40 && dy <= 40;
-            if (!tailAtThePointer && wayland)
-                QEXPECT_FAIL("",
-                             "the compositor slides or flips a balloon off the screen's edge, and Qt 6.4 never "
-                             "tells the program where it put it: its tail still points where it was asked to be",
-                             Abort);
             QVERIFY2(tailAtThePointer,
                      qPrintable(QStringLiteral("%1 the balloon's body (%2, %3 %4 x %5) leaves room for its tail to "
                                                "the pointer (%6, %7)")
@@ -451,6 +445,11 @@ private slots:
         const QPoint from = at(Bare);
         pointTo(from);
         xdotool({"mousedown", "1"});
+        // KWin keeps under the pointer the point where it is when the move is
+        // asked for, not the pressed one (lateMoveStillHolds): a hand at rest as
+        // it presses, until the program's request is in.
+        if (kwinWayland)
+            QTest::qWait(500);
         QPoint travel(-40, 60);
         if (pastTheEdge) {
             // Relative motion, as a mouse's: the pointer stops at the edge.
@@ -474,16 +473,77 @@ private slots:
             },
             5000);
         xdotool({"mouseup", "1"});
-        if (kwinWayland && !followed)
-            QEXPECT_FAIL("",
-                         "KWin starts the move where the pointer is when the request reaches it, which Qt sends "
-                         "after the press has been handed on: the window lags by the motion in between",
-                         Abort);
         QVERIFY2(followed, qPrintable(QStringLiteral("the window moved (%1, %2) for (%3, %4)")
                                           .arg(moved.left() - m_window.left())
                                           .arg(moved.top() - m_window.top())
                                           .arg(travel.x())
                                           .arg(travel.y())));
+    }
+
+    // Canary: a bare disc asks for its move a while after the press, the
+    // pointer having moved in between. KWin keeps under the pointer the point
+    // where it was when the move was asked for, so a window lags by the motion
+    // before the request; mutter keeps the pressed point. The program asks at
+    // the press, and what lag is left under KWin is KWin's rule.
+    void lateMoveStillHolds_data()
+    {
+        QTest::addColumn<int>("compositor");
+        QTest::addColumn<bool>("xwayland");
+        QTest::newRow("kwin: a move keeps the point where the pointer was when it was asked for")
+            << int(NestedDesktop::Compositor::KWin) << false;
+        QTest::newRow("mutter: a move keeps the pressed point, however late it was asked for")
+            << int(NestedDesktop::Compositor::Mutter) << false;
+    }
+    void lateMoveStillHolds()
+    {
+        const NestedDesktop::Session session = NestedDesktop::rowSession();
+        QProcessEnvironment late = QProcessEnvironment::systemEnvironment();
+        late.insert(QStringLiteral("BARE_DISC_MOVE_AFTER_PRESS"), QStringLiteral("1"));
+        startUnder(session, 1, late, true);
+        if (!m_ready)
+            return;
+        const QPoint from = m_window.center(), before(40, 30), after(60, 50);
+        QByteArray said;
+        const auto heard = [&](const char *word) {
+            return QTest::qWaitFor(
+                [&] {
+                    m_program->waitForReadyRead(50);
+                    said += m_program->readAllStandardOutput();
+                    return said.contains(word);
+                },
+                10000);
+        };
+        pointTo(from);
+        xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 10; ++i)
+            pointTo(from + before * i / 10);
+        QVERIFY2(heard("asked"), "the bare disc asked for its move");
+        QTest::qWait(500); // for the request to reach the compositor
+        for (int i = 1; i <= 10; ++i)
+            pointTo(from + before + after * i / 10);
+        const bool kwin = session.compositor == NestedDesktop::Compositor::KWin;
+        const QPoint want = kwin ? after : before + after;
+        QPoint moved;
+        int wiggle = 0;
+        const bool holds = QTest::qWaitFor(
+            [&] {
+                pointTo(from + before + after + QPoint(0, ++wiggle % 2));
+                pointTo(from + before + after);
+                return (moved = WindowOnScreen::pureRed(shot()).topLeft() - m_window.topLeft()) == want;
+            },
+            5000);
+        xdotool({"mouseup", "1"});
+        QVERIFY2(holds, qPrintable(QStringLiteral("This compositor no longer does it (the window moved (%1, %2) for "
+                                                  "(%3, %4) after the request and (%5, %6) before); see whether %7")
+                                       .arg(moved.x())
+                                       .arg(moved.y())
+                                       .arg(after.x())
+                                       .arg(after.y())
+                                       .arg(before.x())
+                                       .arg(before.y())
+                                       .arg(kwin ? "the drag row still needs its pause after the press "
+                                                   "(docs/platforms.md)"
+                                                 : "the drag still keeps the pressed point (docs/platforms.md)")));
     }
 
     // Exit in the menu, or Ctrl+Q after Tab has ringed the first die, ends it with 0.
@@ -571,7 +631,9 @@ int main(int argc, char **argv)
     if (argc == 2 && qstrcmp(argv[1], "--behind") == 0)
         return behind(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--bare-disc") == 0)
-        return BareDisc::run(argc, argv);
+        return BareDisc::run(argc, argv,
+                             qEnvironmentVariableIsSet("BARE_DISC_MOVE_AFTER_PRESS") ? BareDisc::Move::AfterPress
+                                                                                      : BareDisc::Move::Never);
     QCoreApplication app(argc, argv);
     TestNestedDesktops test;
     QTEST_SET_MAIN_SOURCE_PATH

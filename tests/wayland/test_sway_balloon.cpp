@@ -106,7 +106,10 @@ private slots:
         QVERIFY(!balloon.isNull());
         const QString where = describe(balloon, spot);
         QVERIFY2(QRect(QPoint(), output).contains(balloon), qPrintable(where));
-        QVERIFY2(std::abs(balloon.left() - spot.x()) <= 3, qPrintable(where));
+        // Flipped below the spot, its tail leading up and left to it (the
+        // pointer's picture may cover the small bubble at the spot itself).
+        const QPoint off = balloon.topLeft() - spot;
+        QVERIFY2(off.x() >= 0 && off.y() > 0 && off.x() <= 20 && off.y() <= 20, qPrintable(where));
     }
 };
 

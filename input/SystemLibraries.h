@@ -4,12 +4,14 @@
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
-// The keymap libraries, opened by their sonames the first time a key asks
-// what it stands for. Linked into the program, their symbols cost every start
-// a lookup in the dynamic loader, and libwayland-client brings libffi along,
-// on X11 too, where it is never used. Each accessor is null where its library
-// cannot be opened or lacks a function; the keys then mean what Qt says.
-class KeymapLibraries
+// The window systems' client libraries, opened by their sonames the first
+// time a key asks what it stands for, or a balloon where it will show. Linked
+// into the program, their symbols cost every start a lookup in the dynamic
+// loader, and libwayland-client brings libffi along, on X11 too, where it is
+// never used. Each accessor is null where its library cannot be opened or
+// lacks a function; the keys then mean what Qt says, and a balloon is laid
+// out for the place it asks for.
+class SystemLibraries
 {
 public:
     struct Xkb
@@ -43,10 +45,20 @@ public:
         decltype(&wl_proxy_add_listener) proxyAddListener;
         decltype(&wl_proxy_destroy) proxyDestroy;
         decltype(&wl_proxy_get_version) proxyGetVersion;
+        // A queue of the program's own on Qt's connection, as the balloons ask
+        // the compositor where it puts a popup.
+        decltype(&wl_display_create_queue) displayCreateQueue;
+        decltype(&wl_display_roundtrip_queue) displayRoundtripQueue;
+        decltype(&wl_event_queue_destroy) eventQueueDestroy;
+        decltype(&wl_proxy_create_wrapper) proxyCreateWrapper;
+        decltype(&wl_proxy_wrapper_destroy) proxyWrapperDestroy;
+        decltype(&wl_proxy_set_queue) proxySetQueue;
         // The protocol's interfaces are the library's data.
         const wl_interface *registryInterface;
         const wl_interface *seatInterface;
         const wl_interface *keyboardInterface;
+        const wl_interface *compositorInterface;
+        const wl_interface *surfaceInterface;
     };
 
     static const Xkb *xkb();

@@ -1,4 +1,4 @@
-#include "input/KeymapLibraries.h"
+#include "input/SystemLibraries.h"
 
 #include <dlfcn.h>
 
@@ -39,7 +39,7 @@ const Functions *pointerTo(const std::optional<Functions> &functions)
 
 } // namespace
 
-const KeymapLibraries::Xkb *KeymapLibraries::xkb()
+const SystemLibraries::Xkb *SystemLibraries::xkb()
 {
     static const std::optional<Xkb> functions = []() -> std::optional<Xkb> {
         Library library("libxkbcommon.so.0");
@@ -58,7 +58,7 @@ const KeymapLibraries::Xkb *KeymapLibraries::xkb()
     return pointerTo(functions);
 }
 
-const KeymapLibraries::XkbX11 *KeymapLibraries::xkbX11()
+const SystemLibraries::XkbX11 *SystemLibraries::xkbX11()
 {
     static const std::optional<XkbX11> functions = []() -> std::optional<XkbX11> {
         Library library("libxkbcommon-x11.so.0");
@@ -73,7 +73,7 @@ const KeymapLibraries::XkbX11 *KeymapLibraries::xkbX11()
     return pointerTo(functions);
 }
 
-const KeymapLibraries::Wayland *KeymapLibraries::wayland()
+const SystemLibraries::Wayland *SystemLibraries::wayland()
 {
     static const std::optional<Wayland> functions = []() -> std::optional<Wayland> {
         Library library("libwayland-client.so.0");
@@ -91,9 +91,17 @@ const KeymapLibraries::Wayland *KeymapLibraries::wayland()
         library.find(f.proxyAddListener, "wl_proxy_add_listener");
         library.find(f.proxyDestroy, "wl_proxy_destroy");
         library.find(f.proxyGetVersion, "wl_proxy_get_version");
+        library.find(f.displayCreateQueue, "wl_display_create_queue");
+        library.find(f.displayRoundtripQueue, "wl_display_roundtrip_queue");
+        library.find(f.eventQueueDestroy, "wl_event_queue_destroy");
+        library.find(f.proxyCreateWrapper, "wl_proxy_create_wrapper");
+        library.find(f.proxyWrapperDestroy, "wl_proxy_wrapper_destroy");
+        library.find(f.proxySetQueue, "wl_proxy_set_queue");
         library.find(f.registryInterface, "wl_registry_interface");
         library.find(f.seatInterface, "wl_seat_interface");
         library.find(f.keyboardInterface, "wl_keyboard_interface");
+        library.find(f.compositorInterface, "wl_compositor_interface");
+        library.find(f.surfaceInterface, "wl_surface_interface");
         if (!library.complete())
             return std::nullopt;
         return f;
