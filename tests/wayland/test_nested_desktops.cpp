@@ -7,6 +7,7 @@
 #include "Canaries.h"
 #include "NestedDesktop.h"
 #include "Pixels.h"
+#include "ProcessWords.h"
 #include "ProgramRun.h"
 #include "WindowOnScreen.h"
 
@@ -88,7 +89,7 @@ private:
     std::unique_ptr<NestedDesktop> m_desktop;
     std::unique_ptr<NestedClient> m_behind;
     std::unique_ptr<NestedClient> m_program;
-    QByteArray m_behindSaid;
+    ProcessWords m_behindSaid;
     QRect m_window; // on the output, in device pixels
     int m_scale = 1;
     bool m_ready = false; // all of startUnder() went well
@@ -102,9 +103,8 @@ private:
     void xdotool(const QStringList &arguments) const { m_desktop->xdotool(arguments); }
     bool behindHeardAPress()
     {
-        m_behind->waitForReadyRead(50);
-        m_behindSaid += m_behind->readAllStandardOutput();
-        return m_behindSaid.contains("press");
+        m_behindSaid.take(*m_behind, 50);
+        return m_behindSaid.has("press");
     }
 
     // The session started, the green window and then the program shown on it.
@@ -404,8 +404,9 @@ private slots:
             pointTo(corner);
             xdotool({"click", "1"});
             QTest::qWait(1000);
-            m_program->waitForReadyRead(50);
-            const bool discHeard = m_program->readAllStandardOutput().contains("press");
+            ProcessWords disc;
+            disc.take(*m_program, 50);
+            const bool discHeard = disc.has("press");
             const bool behindHeard = behindHeardAPress();
             seen = QStringLiteral("the bare window %1 it, the window behind %2")
                        .arg(discHeard ? "heard" : "did not hear", behindHeard ? "heard it" : "did not");
@@ -503,16 +504,8 @@ private slots:
         if (!m_ready)
             return;
         const QPoint from = m_window.center(), before(40, 30), after(60, 50);
-        QByteArray said;
-        const auto heard = [&](const char *word) {
-            return QTest::qWaitFor(
-                [&] {
-                    m_program->waitForReadyRead(50);
-                    said += m_program->readAllStandardOutput();
-                    return said.contains(word);
-                },
-                10000);
-        };
+        ProcessWords said;
+        const auto heard = [&](const char *word) { return said.heard(*m_program, word, 10000); };
         pointTo(from);
         xdotool({"mousedown", "1"});
         for (int i = 1; i <= 10; ++i)

@@ -3,6 +3,7 @@
 // of the program's code. A row that fails says what may change.
 #include "BareDisc.h"
 #include "Canaries.h"
+#include "ProcessWords.h"
 #include "Sway.h"
 #include "WindowOnScreen.h"
 
@@ -53,17 +54,8 @@ struct Shown
 {
     std::unique_ptr<SwayClient> process;
     QRect disc;
-    QByteArray said;
-    bool saw(const char *what)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                process->waitForReadyRead(20);
-                said += process->readAllStandardOutput();
-                return said.contains(what);
-            },
-            5000);
-    }
+    ProcessWords said;
+    bool saw(const char *what) { return said.heard(*process, what, 5000); }
 };
 
 bool show(Sway &sway, const char *move, Shown &shown, QString &seen)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -50,6 +51,15 @@ int dialogsShown(qint64 pid)
         dialogs += framed && !main;
     }
     return dialogs;
+}
+
+bool placeCopy(const QString &path, bool othersMayRun)
+{
+    QFileDevice::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (othersMayRun)
+        permissions |= QFile::ReadOther | QFile::ExeOther;
+    return QDir().mkpath(QFileInfo(path).path()) && QFile::copy(QStringLiteral(TUMBLEBOX_EXE), path)
+           && QFile::setPermissions(path, permissions);
 }
 
 bool makeRecordingOpener(const QString &fakeBin)

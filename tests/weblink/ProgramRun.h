@@ -26,6 +26,10 @@ QString xdotool(const QStringList &arguments);
 // the main window: its message boxes. Balloons are override-redirect.
 int dialogsShown(qint64 pid);
 
+// A copy of the program built here at path, its folder made; the plain user
+// may run it where othersMayRun.
+bool placeCopy(const QString &path, bool othersMayRun = false);
+
 // A fake xdg-open first on PATH that appends each URL it gets to "opened" beside it.
 bool makeRecordingOpener(const QString &fakeBin);
 

@@ -167,8 +167,7 @@ private slots:
         QVERIFY(page.size() > 79);
         QVERIFY(QDir().mkpath(folder));
         const QString program = folder + QStringLiteral("tumblebox");
-        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), program));
-        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(placeCopy(program));
 
         const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
         QProcessEnvironment environment;
@@ -313,9 +312,7 @@ private slots:
         if (!within.isEmpty())
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
         const QString program = folder + QStringLiteral("tumblebox");
-        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), program));
-        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                                   | QFile::ExeOther));
+        QVERIFY(placeCopy(program, true));
         // Where the page lands when the path is trusted: the covering tmpfs,
         // or the program's place on the disk taken from the root folder.
         const QString misplaced
@@ -395,9 +392,7 @@ private slots:
         const QString home = base.path() + QStringLiteral("/home");
         QVERIFY(QDir().mkpath(home));
         const QString build = base.path() + QStringLiteral("/build/tumblebox");
-        QVERIFY(QDir().mkpath(QFileInfo(build).path()));
-        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), build));
-        QVERIFY(QFile::setPermissions(build, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(placeCopy(build));
         const QString elsewhere = base.path() + QStringLiteral("/elsewhere");
         QProcessEnvironment environment;
         QVERIFY(prepareRun(base.path(), fakeBin, elsewhere, &environment));
@@ -421,9 +416,7 @@ private slots:
         TmpfsMount place(installedFolder, "64m");
         QVERIFY2(place.isMounted(), qPrintable(place.error()));
         if (there == AtInstalledPath::TheCopy) {
-            QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), installed));
-            QVERIFY(QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                         | QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(placeCopy(installed, true));
         } else {
             QVERIFY(QFile::link(build, installed));
         }
@@ -488,8 +481,7 @@ private slots:
         const QString folder = base.path() + QStringLiteral("/program");
         QVERIFY(QDir().mkpath(folder));
         const QString program = folder + QStringLiteral("/tumblebox");
-        QVERIFY(QFile::copy(QStringLiteral(TUMBLEBOX_EXE), program));
-        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(placeCopy(program));
         const Folder programFolder(AT_FDCWD, QFile::encodeName(folder), false);
         QVERIFY(programFolder.write("home.htm", "<HTML>an older page</HTML>\r\n", 0644));
         const QByteArrayList before = contents(programFolder);

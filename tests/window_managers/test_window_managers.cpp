@@ -2,6 +2,7 @@
 // mutter and KWin, a row each, on the test's own X screen and through the X
 // server: what a person sees and does there with the mouse and the keys.
 #include "Backdrop.h"
+#include "KeyboardLayouts.h"
 #include "OpenDisc.h"
 #include "ProgramRun.h"
 #include "WindowManager.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -89,14 +89,6 @@ private:
         m_display.key(tapped);
         for (auto key = held.rbegin(); key != held.rend(); ++key)
             m_display.keyUp(*key);
-    }
-
-    // The X server's keymap, as a desktop's keyboard settings switch it.
-    static bool setLayout(const QStringList &arguments)
-    {
-        QProcess p;
-        p.start(QStringLiteral("setxkbmap"), QStringList{"-option", ""} + arguments);
-        return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
     // Press on the window at a point of it, move the pointer by travel, let go.
@@ -306,8 +298,8 @@ private slots:
     {
         QFETCH(bool, byKey);
         QFETCH(QStringList, layout);
-        QVERIFY2(setLayout({"-layout", layout.join(QLatin1Char(','))}), "setxkbmap sets the layout");
-        const auto usAgain = qScopeGuard([] { setLayout({"-layout", "us"}); });
+        QVERIFY2(KeyboardLayouts::setLayout({"-layout", layout.join(QLatin1Char(','))}), "setxkbmap sets the layout");
+        const auto usAgain = qScopeGuard([] { KeyboardLayouts::setLayout({"-layout", "us"}); });
         launch(1);
         if (byKey) {
             QVERIFY2(activate(), "the window has the keyboard focus");
