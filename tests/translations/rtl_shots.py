@@ -122,16 +122,18 @@ def above_widest_gap(found):
 
 
 def judge(what, spans, side):
-    # The outer edge on the language's side is the same on every line; on the
-    # other side the shortest line leaves more room.
-    if len(spans) < 2:
-        faults.append(f"{what}: {len(spans)} line(s) of text found, not two or more")
-        return
+    # The outer edge on the language's side is the same on every line, and the
+    # other side's is not; where every line is as long as the others, the two
+    # alignments look alike and the element tells nothing.
+    if not spans:
+        faults.append(f"{what}: no text found")
+        return False
     near = [s[0] if side == "left" else s[1] for s in spans]
     far = [s[1] if side == "left" else s[0] for s in spans]
-    if max(near) - min(near) > 2 or max(far) < min(near) + 8:
+    print(f"{what}: (left, right) margins {spans}")
+    if max(near) - min(near) > 2:
         faults.append(f"{what}: lines not flush {side}: (left, right) margins {spans}")
-    print(f"{what}: margins {spans}")
+    return max(far) - min(far) >= 8
 
 
 def session(program, settings, side, name):
@@ -153,7 +155,7 @@ def session(program, settings, side, name):
             xdotool("mousemove", x + WINDOW_SPOT[0] - step, y + WINDOW_SPOT[1])
             time.sleep(0.3)
         balloon_shot = until("the balloon", lambda: (lambda s: s if yellow(s) else None)(shot()))
-        judge(f"{name} balloon", margins(lines(balloon_shot, yellow(balloon_shot), lambda rgb: rgb == (255, 255, 0))),
+        told = judge(f"{name} balloon", margins(lines(balloon_shot, yellow(balloon_shot), lambda rgb: rgb == (255, 255, 0))),
               side)
         xdotool("mousemove", 1, 1)
         until("the balloon's end", lambda: yellow(shot()) is None)
@@ -164,7 +166,7 @@ def session(program, settings, side, name):
         time.sleep(0.5)
         menu_shot = shot()
         menu = until("the menu", lambda: changed(base, menu_shot))
-        judge(f"{name} menu", margins(lines(menu_shot, menu)), side)
+        told += judge(f"{name} menu", margins(lines(menu_shot, menu)), side)
 
         # The first entry: its middle, a third of the way down the menu's two.
         xdotool("mousemove", (menu[0] + menu[2]) // 2, menu[1] + (menu[3] - menu[1]) // 4, "click", 1)
@@ -174,9 +176,13 @@ def session(program, settings, side, name):
         time.sleep(1)
         help_shot = shot()
         # Its own window, inside the window manager's frame.
-        place = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", others[0]).split())
-        bx, by, bw, bh = (int(place[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-        judge(f"{name} help box", margins(above_widest_gap(lines(help_shot, (bx, by, bx + bw - 1, by + bh - 1)))), side)
+        info = subprocess.run(["xwininfo", "-id", others[0]], check=True, capture_output=True, text=True).stdout
+        place = {k.strip(): v.strip() for k, _, v in (line.partition(":") for line in info.splitlines())}
+        bx, by = int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
+        bw, bh = int(place["Width"]), int(place["Height"])
+        told += judge(f"{name} help box", margins(above_widest_gap(lines(help_shot, (bx, by, bx + bw - 1, by + bh - 1)))), side)
+        if not told:
+            faults.append(f"{name}: every element's lines are alike in length: the side they keep to is not seen")
         return skin
     finally:
         process.kill()
