@@ -96,34 +96,43 @@ QStringList candidates(const Tag &tag, const QString &chinese)
     return names;
 }
 
-// The desktop's languages in gettext's order: LANGUAGE, unless the locale
-// (LC_ALL, LC_MESSAGES, LANG: the first one set) is C or POSIX, or none is
-// set; else the locale. gettext looks no further than LANGUAGE once it is used.
-QStringList desktopLanguages()
+// The locale as glibc resolves it for messages: the first of these that is set.
+QString messagesLocale()
 {
-    QByteArray locale;
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = qgetenv(name);
-        if (!locale.isEmpty())
-            break;
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return QString::fromLocal8Bit(value);
     }
-    if (locale.isEmpty() || locale == "C" || locale == "POSIX")
+    return {};
+}
+
+// The desktop's languages in gettext's order: LANGUAGE, unless the locale is
+// C or POSIX, or none is set; else the locale. gettext looks no further than
+// LANGUAGE once it is used.
+QStringList desktopLanguages(const QString &locale)
+{
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
         return {};
     const QStringList languages
         = QString::fromLocal8Bit(qgetenv("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    return languages.isEmpty() ? QStringList{QString::fromLocal8Bit(locale)} : languages;
+    return languages.isEmpty() ? QStringList{locale} : languages;
 }
 
 QString chooseLanguage()
 {
+    const QString locale = messagesLocale();
     QList<Tag> tags;
-    QString chinese = QStringLiteral("Hans");
-    for (const QString &text : desktopLanguages()) {
+    for (const QString &text : desktopLanguages(locale))
         tags << parse(text);
-        // A bare "zh" is read in the script of the Chinese named beside it.
-        if (tags.last().language == QLatin1String("zh") && chineseScript(tags.last()) == QLatin1String("Hant"))
-            chinese = QStringLiteral("Hant");
-    }
+    // A bare "zh" is read in the script of the Chinese named beside it, or of the locale.
+    const auto traditional = [](const Tag &tag) {
+        return tag.language == QLatin1String("zh") && chineseScript(tag) == QLatin1String("Hant");
+    };
+    bool anyTraditional = traditional(parse(locale));
+    for (const Tag &tag : tags)
+        anyTraditional = anyTraditional || traditional(tag);
+    const QString chinese = anyTraditional ? QStringLiteral("Hant") : QStringLiteral("Hans");
     for (const Tag &tag : tags) {
         // English, or C as gettext reads it in LANGUAGE: the program's own text.
         if (tag.language == QLatin1String("en") || tag.language == QLatin1String("C")
