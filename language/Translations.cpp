@@ -173,6 +173,14 @@ Qt::LayoutDirection Translations::direction()
     return g_language.isEmpty() ? Qt::LeftToRight : QLocale(g_language).textDirection();
 }
 
+QString Translations::isolated(const QString &text)
+{
+    if (direction() != Qt::RightToLeft)
+        return text;
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 void Translations::needQtTexts()
 {
     if (g_language.isEmpty() || g_qtTextsTried)
