@@ -46,6 +46,8 @@ TumbleboxApp::TumbleboxApp(int, char **argv)
     // Closing Form1 ends the loop; a closing message box never does.
     setQuitOnLastWindowClosed(false);
     Translations::install();
+    // Set, not left to Qt: Qt's own texts, read later, would turn it then.
+    setLayoutDirection(Translations::direction());
     HandlerGuard::setReporter([](const QString &message) {
         if (auto *app = qobject_cast<TumbleboxApp *>(QCoreApplication::instance()))
             app->reportError(message);

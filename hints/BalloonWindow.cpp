@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
 #include <QWindow>
 
 namespace {
@@ -93,11 +94,40 @@ QPixmap BalloonWindow::render(qreal pixelRatio) const
 
     painter.setPen(QApplication::palette().color(QPalette::WindowText));
     painter.setFont(font());
+    // The text runs as the language runs, whatever window shows the hint.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
+    if (painter.layoutDirection() == Qt::RightToLeft) {
+        drawRightToLeft(painter);
+        return pixmap;
+    }
     // As wide as the wrapping width, so the lines break where they were measured.
     QRect textBox = m_layout.text;
     textBox.setWidth(std::max(textBox.width(), BalloonLayout::WrapWidth));
     painter.drawText(textBox, TextFlags, m_text);
     return pixmap;
+}
+
+void BalloonWindow::drawRightToLeft(QPainter &painter) const
+{
+    // Broken where the measure broke them, each line ends at the text's right
+    // edge: drawn whole, Qt keeps a wrapped line's break space on its right.
+    const QFontMetrics metrics(font());
+    int top = m_layout.text.top();
+    for (const QString &paragraph : m_text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(BalloonLayout::WrapWidth);
+            const QString words = paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            painter.drawText(QRect(m_layout.text.left(), top, m_layout.text.width(), metrics.height()),
+                             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, words);
+            top += metrics.height();
+        }
+        layout.endLayout();
+    }
 }
 
 void BalloonWindow::paintEvent(QPaintEvent *)

@@ -8,6 +8,8 @@
 
 // The yellow balloon that shows a hint: a shaped, always-on-top window that
 // never takes the focus or the mouse.
+class QPainter;
+
 class BalloonWindow : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ protected:
 
 private:
     QPixmap render(qreal pixelRatio) const;
+    void drawRightToLeft(QPainter &painter) const;
 
     QString m_text;
     BalloonLayout m_layout;

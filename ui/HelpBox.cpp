@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +19,8 @@ HelpBox::HelpBox(QWidget *parent)
     : QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), helpText(), QMessageBox::Ok, parent)
 {
     setObjectName(QStringLiteral("HelpBox"));
+    // Its text runs as the language runs, not as the window it belongs to.
+    setLayoutDirection(QGuiApplication::layoutDirection());
     // Plain, so each carriage return breaks the line and nothing reads as markup.
     // Qt itself wraps message text within half the screen (at most 500 pixels).
     setTextFormat(Qt::PlainText);

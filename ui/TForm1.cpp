@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -72,6 +73,9 @@ TForm1::~TForm1()
 
 void TForm1::createElements()
 {
+    // The skin is a picture: under a right-to-left language the dice, their
+    // numbers and keys keep their places, and only the texts turn.
+    setLayoutDirection(Qt::LeftToRight);
     fcImageForm1 = new ImageForm(this);
     fcImageForm1->setObjectName(QStringLiteral("fcImageForm1"));
     fcImageForm1->setDragTolerance(DragTolerance);
@@ -127,6 +131,7 @@ void TForm1::createElements()
 
     PopupMenu1 = new PopupMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setLayoutDirection(QGuiApplication::layoutDirection());
     // The keys' names in its shortcut column are Qt's own words; before it is sized.
     connect(PopupMenu1, &QMenu::aboutToShow, this, &Translations::needQtTexts);
     Help2 = PopupMenu1->addAction(QCoreApplication::translate(TextContext, HelpItem));

@@ -1,5 +1,6 @@
 #include "weblink/PageFile.h"
 
+#include "language/Translations.h"
 #include "weblink/FolderPath.h"
 
 #include <QFile>
@@ -24,7 +25,7 @@ constexpr int NameAttempts = 16;
 QString cannotCreate(const QByteArray &path)
 {
     // Bytes that are not UTF-8 show as U+FFFD, as file managers show them.
-    return PageFile::tr("Cannot create file %1").arg(QFile::decodeName(path));
+    return PageFile::tr("Cannot create file %1").arg(Translations::isolated(QFile::decodeName(path)));
 }
 
 QString streamWriteError()
