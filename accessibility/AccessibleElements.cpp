@@ -96,8 +96,11 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
         tell(line, AccessibleElements::tr("Dice: %1. Total %2").arg(said).arg(total));
         return;
     }
-    //: %2 is the places of the locked dice, counted from the left: "2", "2 and 5", "1, 2 and 5".
-    tell(line, AccessibleElements::tr("Dice: %1. Locked: %2. Total %3").arg(said, placesSaid(locked)).arg(total));
+    //: %2 is the places of the locked dice, counted from the left: "2", "2 and 5", "1, 2 and 5";
+    //: the form follows how many they are.
+    tell(line, AccessibleElements::tr("Dice: %1. Locked: %2. Total %3", nullptr, int(locked.size()))
+                   .arg(said, placesSaid(locked))
+                   .arg(total));
 }
 
 } // namespace

@@ -61,10 +61,17 @@
         <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
         <translation>النرد: %1. المجموع: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dice: %1. Locked: %2. Total %3</source>
-        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
-        <translation>النرد: %1. المقفلة: %2. المجموع: %3</translation>
+        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;; the form follows how many they are.</extracomment>
+        <translation>
+            <numerusform>النرد: %1. المقفلة: %2. المجموع: %3</numerusform>
+            <numerusform>النرد: %1. المقفل: %2. المجموع: %3</numerusform>
+            <numerusform>النرد: %1. المقفلان: %2. المجموع: %3</numerusform>
+            <numerusform>النرد: %1. المقفلة: %2. المجموع: %3</numerusform>
+            <numerusform>النرد: %1. المقفلة: %2. المجموع: %3</numerusform>
+            <numerusform>النرد: %1. المقفلة: %2. المجموع: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die %1</source>

@@ -61,10 +61,13 @@
         <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
         <translation>Terninger: %1. I alt: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dice: %1. Locked: %2. Total %3</source>
-        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
-        <translation>Terninger: %1. Låst: %2. I alt: %3</translation>
+        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;; the form follows how many they are.</extracomment>
+        <translation>
+            <numerusform>Terninger: %1. Låst: %2. I alt: %3</numerusform>
+            <numerusform>Terninger: %1. Låst: %2. I alt: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die %1</source>

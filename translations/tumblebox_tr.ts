@@ -61,10 +61,12 @@
         <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
         <translation>Zarlar: %1. Toplam: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dice: %1. Locked: %2. Total %3</source>
-        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
-        <translation>Zarlar: %1. Kilitli: %2. Toplam: %3</translation>
+        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;; the form follows how many they are.</extracomment>
+        <translation>
+            <numerusform>Zarlar: %1. Kilitli: %2. Toplam: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die %1</source>
