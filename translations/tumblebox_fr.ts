@@ -117,6 +117,11 @@
         <source>Space or Return opens it.</source>
         <translation>Espace ou Entrée ouvre la page.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of the key help, or a hint and its keys: a space in most languages, none after 。 or ，.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>PageFile</name>

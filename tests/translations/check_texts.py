@@ -63,6 +63,11 @@ QT_OWN = {"help box push button", "error box push button"}
 if len(read) != len(english):
     sys.exit(f"{len(read)} lines read, {len(english)} in English")
 faults = []
+for line in read:
+    text = line.partition("\t")[2]
+    # A space after a full-width mark is one too many; a braille display shows it.
+    if re.search(r"[。，、！？：；] ", text):
+        faults.append(f"a space after a full-width mark: {line!r}")
 for got, want in zip(read, english):
     what, _, text = got.partition("\t")
     if what != want.partition("\t")[0]:
