@@ -103,6 +103,18 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
                    .arg(total));
 }
 
+// The help names a button by its painted caption, in every language; a name
+// that does not hold the caption is heard after it, so both lead to the button.
+QString buttonName(const Form1Definition::ButtonDefinition &button)
+{
+    const QString name = QCoreApplication::translate("Form1Definition", button.accessibleName);
+    const QString caption = QString::fromLatin1(button.caption);
+    if (name.contains(caption, Qt::CaseInsensitive))
+        return name;
+    //: A button's spoken name: %1 is the caption painted on it (ROLL, CLEAR), as the help names it; %2 its name.
+    return AccessibleElements::tr("%1 (%2)").arg(caption, name);
+}
+
 } // namespace
 
 void AccessibleElements::setListener(Listener listener)
@@ -164,10 +176,8 @@ void AccessibleElements::name(TForm1 *form)
     int place = 0;
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice)
         SpokenName::set(form->die(definition), tr("Die %1").arg(++place));
-    SpokenName::set(form->fcShapeBtn1,
-                    QCoreApplication::translate("Form1Definition", Form1Definition::Roll.accessibleName));
-    SpokenName::set(form->fcShapeBtn2,
-                    QCoreApplication::translate("Form1Definition", Form1Definition::Clear.accessibleName));
+    SpokenName::set(form->fcShapeBtn1, buttonName(Form1Definition::Roll));
+    SpokenName::set(form->fcShapeBtn2, buttonName(Form1Definition::Clear));
 }
 
 void AccessibleElements::watch(Die *die)

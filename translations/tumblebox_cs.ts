@@ -78,6 +78,11 @@
         <source>All dice unlocked</source>
         <translation>Všechny kostky odemčeny</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s spoken name: %1 is the caption painted on it (ROLL, CLEAR), as the help names it; %2 its name.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

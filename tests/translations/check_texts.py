@@ -63,6 +63,13 @@ QT_OWN = {"help box push button", "error box push button"}
 if len(read) != len(english):
     sys.exit(f"{len(read)} lines read, {len(english)} in English")
 faults = []
+# A screen reader user looks for a button by the name the help gives it, the
+# caption painted on it.
+names = [line.partition("\t")[2] for line in read if line.startswith("push button name\t")]
+help_text = next((line.partition("\t")[2] for line in read if line.startswith("help box label\t")), "")
+for caption, name in zip(("ROLL", "CLEAR"), names[5:7]):
+    if caption in help_text and caption.lower() not in name.lower():
+        faults.append(f"the help names {caption}, the screen reader {name!r}")
 for line in read:
     text = line.partition("\t")[2]
     # A space after a full-width mark is one too many; a braille display shows it.
