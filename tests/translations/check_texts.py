@@ -75,6 +75,9 @@ for line in read:
     # A space after a full-width mark is one too many; a braille display shows it.
     if re.search(r"[。，、！？：；] ", text):
         faults.append(f"a space after a full-width mark: {line!r}")
+    # Direction marks belong to the drawing, not to what is read.
+    if re.search("[\u200e\u200f\u202a-\u202e\u2066-\u2069]", text):
+        faults.append(f"a direction mark: {line!r}")
 for got, want in zip(read, english):
     what, _, text = got.partition("\t")
     if what != want.partition("\t")[0]:
