@@ -96,8 +96,23 @@ void tellFacesOnceStill(Announcer *line, const TForm1 *form)
         tell(line, AccessibleElements::tr("Dice: %1. Total %2").arg(said).arg(total));
         return;
     }
-    //: %2 is the places of the locked dice, counted from the left: "2", "2 and 5", "1, 2 and 5".
-    tell(line, AccessibleElements::tr("Dice: %1. Locked: %2. Total %3").arg(said, placesSaid(locked)).arg(total));
+    //: %2 is the places of the locked dice, counted from the left: "2", "2 and 5", "1, 2 and 5";
+    //: the form follows how many they are.
+    tell(line, AccessibleElements::tr("Dice: %1. Locked: %2. Total %3", nullptr, int(locked.size()))
+                   .arg(said, placesSaid(locked))
+                   .arg(total));
+}
+
+// The help names a button by its painted caption, in every language; a name
+// that does not hold the caption is heard after it, so both lead to the button.
+QString buttonName(const Form1Definition::ButtonDefinition &button)
+{
+    const QString name = QCoreApplication::translate("Form1Definition", button.accessibleName);
+    const QString caption = QString::fromLatin1(button.caption);
+    if (name.contains(caption, Qt::CaseInsensitive))
+        return name;
+    //: A button's spoken name: %1 is the caption painted on it (ROLL, CLEAR), as the help names it; %2 its name.
+    return AccessibleElements::tr("%1 (%2)").arg(caption, name);
 }
 
 } // namespace
@@ -161,10 +176,8 @@ void AccessibleElements::name(TForm1 *form)
     int place = 0;
     for (const Form1Definition::DieDefinition &definition : Form1Definition::Dice)
         SpokenName::set(form->die(definition), tr("Die %1").arg(++place));
-    SpokenName::set(form->fcShapeBtn1,
-                    QCoreApplication::translate("Form1Definition", Form1Definition::Roll.accessibleName));
-    SpokenName::set(form->fcShapeBtn2,
-                    QCoreApplication::translate("Form1Definition", Form1Definition::Clear.accessibleName));
+    SpokenName::set(form->fcShapeBtn1, buttonName(Form1Definition::Roll));
+    SpokenName::set(form->fcShapeBtn2, buttonName(Form1Definition::Clear));
 }
 
 void AccessibleElements::watch(Die *die)

@@ -23,7 +23,7 @@ QString AccessiblePicture::text(QAccessible::Text t) const
         // The hint a mouse user sees, then the keys.
         const QString hint = QAccessibleWidget::text(t);
         const QString keys = KeyHelp::of(widget());
-        return hint.isEmpty() || keys.isEmpty() ? hint + keys : hint + QLatin1Char(' ') + keys;
+        return KeyHelp::joined(hint, keys);
     }
     default:
         return QAccessibleWidget::text(t);

@@ -7,8 +7,6 @@
 #include "ui/Form1Definition.h"
 #include "ui/TForm1.h"
 
-#include <QStringList>
-
 namespace {
 
 using Action = WindowKeys::Action;
@@ -42,10 +40,18 @@ QString KeyHelp::ofWindow(WindowKeys::Table keys)
 {
     // The keys' names are Qt's own words.
     Translations::needQtTexts();
-    QStringList parts;
+    QString help;
     for (const WindowKeys::Row &row : keys)
-        parts << wordsOf(row);
-    return parts.join(QLatin1Char(' '));
+        help = joined(help, wordsOf(row));
+    return help;
+}
+
+QString KeyHelp::joined(const QString &first, const QString &next)
+{
+    if (first.isEmpty() || next.isEmpty())
+        return first + next;
+    //: Joins two sentences of the key help, or a hint and its keys: a space in most languages, none after 。 or ，.
+    return tr("%1 %2").arg(first, next);
 }
 
 QString KeyHelp::of(const QWidget *element, WindowKeys::Table keys)

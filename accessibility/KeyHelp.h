@@ -20,4 +20,7 @@ public:
     static QString of(const QWidget *element, WindowKeys::Table keys = WindowKeys::table());
     // The window's keys, each row's words in the table's order.
     static QString ofWindow(WindowKeys::Table keys = WindowKeys::table());
+    // Two sentences as one text: a space between them, or none where the
+    // language's own mark ends the first (Japanese and Chinese).
+    static QString joined(const QString &first, const QString &next);
 };

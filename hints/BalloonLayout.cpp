@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -23,12 +25,56 @@ QRect mirrored(const QRect &r, QSize area, bool horizontally, bool vertically)
     return m;
 }
 
+bool isKatakana(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x30a0 && u <= 0x30ff && u != 0x30fb) || (u >= 0x31f0 && u <= 0x31ff) || (u >= 0xff66 && u <= 0xff9f);
+}
+
+// Whether a line of the given width would begin inside a run of katakana,
+// which is one word: text without spaces may break between any two characters.
+bool cutsAWord(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool cut = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int start = line.textStart();
+        if (start > 0 && isKatakana(text[start - 1]) && isKatakana(text[start]))
+            cut = true;
+    }
+    layout.endLayout();
+    return cut;
+}
+
 } // namespace
 
 QSize BalloonLayout::textSize(const QString &text, const QFont &font)
 {
     const QFontMetrics metrics(font);
-    return metrics.boundingRect(QRect(0, 0, WrapWidth, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, text).size();
+    const auto laidOut = [&](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, text).size();
+    };
+    const QSize size = laidOut(WrapWidth);
+    if (!std::any_of(text.begin(), text.end(), isKatakana) || !cutsAWord(text, font, size.width()))
+        return size;
+    // Narrower lines first, so the break moves to the word's start; then wider.
+    // The text is drawn at the width it takes, so the breaks are judged there.
+    for (int width = WrapWidth - 1; width >= WrapWidth / 2; --width) {
+        const QSize narrower = laidOut(width);
+        if (!cutsAWord(text, font, narrower.width()))
+            return narrower;
+    }
+    for (int width = WrapWidth + 1; width <= 2 * WrapWidth; ++width) {
+        const QSize wider = laidOut(width);
+        if (!cutsAWord(text, font, wider.width()))
+            return wider;
+    }
+    return size;
 }
 
 QSize BalloonLayout::windowSize(QSize textSize)

@@ -24,7 +24,8 @@ public:
     static constexpr QSize OvalSize{16, 10};
 
     // The text's size as laid out, word-wrapped within WrapWidth (a single word
-    // wider than that keeps its width).
+    // wider than that keeps its width). Text that would break inside a katakana
+    // word takes the nearest width that breaks outside it.
     static QSize textSize(const QString &text, const QFont &font);
 
     // Above and to the right of the spot; flipped below or to the left where

@@ -61,10 +61,13 @@
         <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
         <translation>Terninger: %1. Sum: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dice: %1. Locked: %2. Total %3</source>
-        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
-        <translation>Terninger: %1. Låst: %2. Sum: %3</translation>
+        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;; the form follows how many they are.</extracomment>
+        <translation>
+            <numerusform>Terninger: %1. Låst: %2. Sum: %3</numerusform>
+            <numerusform>Terninger: %1. Låst: %2. Sum: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die %1</source>
@@ -73,6 +76,11 @@
     <message>
         <source>All dice unlocked</source>
         <translation>Alle terninger låst opp</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s spoken name: %1 is the caption painted on it (ROLL, CLEAR), as the help names it; %2 its name.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -113,6 +121,11 @@
     <message>
         <source>Space or Return opens it.</source>
         <translation>Mellomrom eller Enter åpner siden.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of the key help, or a hint and its keys: a space in most languages, none after 。 or ，.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

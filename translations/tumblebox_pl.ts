@@ -69,10 +69,19 @@
         <extracomment>%1 is the faces left to right, each after the last&apos;s comma; %2 their total.</extracomment>
         <translation>Kostki: %1. Suma: %2</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Dice: %1. Locked: %2. Total %3</source>
-        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;.</extracomment>
-        <translation>Kostki: %1. Zablokowane: %2. Suma: %3</translation>
+        <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;; the form follows how many they are.</extracomment>
+        <translation>
+            <numerusform>Kostki: %1. Zablokowana: %2. Suma: %3</numerusform>
+            <numerusform>Kostki: %1. Zablokowane: %2. Suma: %3</numerusform>
+            <numerusform>Kostki: %1. Zablokowane: %2. Suma: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s spoken name: %1 is the caption painted on it (ROLL, CLEAR), as the help names it; %2 its name.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -113,6 +122,11 @@
     <message>
         <source>Space or Return opens it.</source>
         <translation>Spacja lub Enter otwiera stronę.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences of the key help, or a hint and its keys: a space in most languages, none after 。 or ，.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,14 @@ QString WindowKeys::name(const Chord &chord)
     // Qt calls it "Esc"; said in full, as on the key.
     if (chord.key == Qt::Key_Escape && !chord.needs)
         return tr("Escape");
-    return QKeySequence(QKeyCombination(chord.needs, Qt::Key(chord.key))).toString(QKeySequence::NativeText);
+    QString name = QKeySequence(QKeyCombination(chord.needs, Qt::Key(chord.key))).toString(QKeySequence::NativeText);
+    // Under a right-to-left language Qt embeds direction marks in the name
+    // ("Shift+\u202aTab"); a screen reader and a braille display would show them.
+    name.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069);
+    });
+    return name;
 }
 
 const WindowKeys::Row *WindowKeys::rowOf(Action action, Table keys)

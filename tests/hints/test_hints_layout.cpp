@@ -3,7 +3,9 @@
 #include "layout/WindowLayout.h"
 #include "skin/Fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <QTest>
 
 class TestBalloonLayout : public QObject
@@ -181,6 +183,42 @@ private slots:
         // Broken only between words: no line is narrower than its words need.
         for (const QString &word : text.split(QLatin1Char(' ')))
             QVERIFY(metrics.horizontalAdvance(word) <= size.width());
+    }
+
+    // Japanese has no spaces and may break between any two characters, but a
+    // katakana word cut in two reads as two words (オプ|ション).
+    void noKatakanaWordIsCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the disc's hint") << QStringLiteral("右クリックでオプション");
+        QTest::newRow("the logo's hint") << QStringLiteral("ウェブサイトをご覧ください！");
+        QTest::newRow("katakana words over three lines") << QStringLiteral("サイコロのオプションとクリックとスペース");
+    }
+    void noKatakanaWordIsCut()
+    {
+        QFETCH(QString, text);
+        const QFont font = Fonts::make(QString::fromLatin1(WindowLayout::BalloonFont));
+        if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+            QSKIP("no font here writes Japanese (fonts-noto-cjk)");
+        const QSize size = BalloonLayout::textSize(text, font);
+        // Broken where the painter breaks it: at the width it is drawn in.
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(size.width());
+            lines << text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        const auto katakana = [](QChar c) { return c.unicode() >= 0x30a1 && c.unicode() <= 0x30fc; };
+        for (int i = 1; i < lines.size(); ++i) {
+            QVERIFY2(!(katakana(lines[i - 1].back()) && katakana(lines[i].front())),
+                     qPrintable(lines.join(QLatin1Char('|'))));
+        }
+        QVERIFY(size.width() <= 2 * BalloonLayout::WrapWidth);
     }
 
     void aWordWiderThanTheWrapStaysWhole()

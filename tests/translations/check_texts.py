@@ -69,6 +69,22 @@ help_first = os.environ.get("TEXTS_HELP_FIRST") == "1"
 if help_first and read and read[1:2] == ["filler description\t"]:
     # The window tells its keys only until it first gives the keyboard away, as to the box.
     read, english = read[:1] + read[2:], english[:1] + english[2:]
+# A screen reader user looks for a button by the name the help gives it, the
+# caption painted on it.
+names = [line.partition("\t")[2] for line in read if line.startswith("push button name\t")]
+help_text = next((line.partition("\t")[2] for line in read if line.startswith("help box label\t")), "")
+for caption, name in zip(("ROLL", "CLEAR"), names[5:7]):
+    if caption in help_text and caption.lower() not in name.lower():
+        faults.append(f"the help names {caption}, the screen reader {name!r}")
+for line in read:
+    text = line.partition("\t")[2]
+    # A space after a full-width mark is one too many; a braille display shows it.
+    if re.search(r"[。，、！？：；] ", text):
+        faults.append(f"a space after a full-width mark: {line!r}")
+    # Direction marks belong to the drawing, not to what is read; isolates
+    # keep a path whole inside right-to-left text, and speech passes over them.
+    if re.search("[\u200e\u200f\u202a-\u202e]", text):
+        faults.append(f"a direction mark: {line!r}")
 for got, want in zip(read, english):
     what, _, text = got.partition("\t")
     if what != want.partition("\t")[0]:
