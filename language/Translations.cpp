@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,10 +44,12 @@ struct Tag
 
 Tag parse(QString text)
 {
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (end >= 0)
-        text.truncate(end);
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[_-]")));
+    // By hand, not by a regular expression: its compiled matcher is more than
+    // a start-up needs, and memcheck cannot follow the code it generates.
+    const auto cut = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'.' || c == u'@'; });
+    text.truncate(cut - text.cbegin());
+    text.replace(u'-', u'_');
+    const QStringList parts = text.split(u'_');
     Tag tag{parts.value(0), {}, {}};
     for (qsizetype i = 1; i < parts.size(); ++i) {
         if (parts[i].size() == 4)
