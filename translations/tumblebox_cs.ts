@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>%1 unlocks all.</source>
-        <translation>%1 je odemkne všechny.</translation>
+        <translation>%1 odemkne všechny.</translation>
     </message>
     <message>
         <source>Space, Return or %1 unlocks all dice.</source>

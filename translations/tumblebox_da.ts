@@ -66,7 +66,7 @@
         <extracomment>%2 is the places of the locked dice, counted from the left: &quot;2&quot;, &quot;2 and 5&quot;, &quot;1, 2 and 5&quot;; the form follows how many they are.</extracomment>
         <translation>
             <numerusform>Terninger: %1. Låst: %2. I alt: %3</numerusform>
-            <numerusform>Terninger: %1. Låst: %2. I alt: %3</numerusform>
+            <numerusform>Terninger: %1. Låste: %2. I alt: %3</numerusform>
         </translation>
     </message>
     <message>

@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Hold Space, or %1 anywhere, to roll the unlocked dice.</source>
-        <translation>Heitä lukitsemattomat nopat pitämällä välilyöntiä tai missä tahansa ikkunassa %1 painettuna.</translation>
+        <translation>Heitä lukitsemattomat nopat pitämällä painettuna välilyöntiä tai %1-näppäintä missä tahansa ikkunan kohdassa.</translation>
     </message>
     <message>
         <source>%1 to %2 lock or unlock the die at that place,</source>

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Click ROLL to roll dice.<byte value="xd"/>Hold ROLL to roll dice longer.<byte value="xd"/>Click on a die to lock it.<byte value="xd"/>Click on die again to unlock it.<byte value="xd"/>Click on CLEAR to unlock all dice.<byte value="xd"/>Thats it...Enjoy</source>
-        <translation>Zar atmak için ROLL düğmesine tıklayın.<byte value="xd"/>Daha uzun süre atmak için ROLL düğmesini basılı tutun.<byte value="xd"/>Bir zarı kilitlemek için üzerine tıklayın.<byte value="xd"/>Kilidini açmak için zara yeniden tıklayın.<byte value="xd"/>Tüm zarların kilidini açmak için CLEAR düğmesine tıklayın.<byte value="xd"/>Hepsi bu kadar. İyi eğlenceler!</translation>
+        <translation>Zar atmak için ROLL düğmesine tıklayın.<byte value="xd"/>Zarların daha uzun süre yuvarlanması için ROLL düğmesini basılı tutun.<byte value="xd"/>Bir zarı kilitlemek için üzerine tıklayın.<byte value="xd"/>Kilidini açmak için zara yeniden tıklayın.<byte value="xd"/>Tüm zarların kilidini açmak için CLEAR düğmesine tıklayın.<byte value="xd"/>Hepsi bu kadar. İyi eğlenceler!</translation>
     </message>
 </context>
 </TS>

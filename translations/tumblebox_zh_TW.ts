@@ -142,7 +142,7 @@
     <name>WindowKeys</name>
     <message>
         <source>%1 and %2 move between the dice and the buttons.</source>
-        <translation>%1 和 %2 可在骰子與按鈕之間移動。</translation>
+        <translation>%1 和 %2 可在骰子與按鈕之間移動焦點。</translation>
     </message>
     <message>
         <source>Hold %1 to roll.</source>

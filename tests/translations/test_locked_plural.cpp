@@ -57,6 +57,9 @@ private slots:
             {"el", "Κλειδωμένο: 1.", "Κλειδωμένα: 1 και 2.", "Κλειδωμένα: 1, 2, 3, 4 και 5."},
             {"he", "נעולה: 1.", "נעולות: 1 ו־2.", "נעולות: 1, 2, 3, 4 ו־5."},
             {"ar", "المقفل: 1.", "المقفلان: 1 و2.", "المقفلة: 1، 2، 3، 4 و5."},
+            {"sv", "Låst: 1.", "Låsta: 1 och 2.", "Låsta: 1, 2, 3, 4 och 5."},
+            {"da", "Låst: 1.", "Låste: 1 og 2.", "Låste: 1, 2, 3, 4 og 5."},
+            {"nb", "Låst: 1.", "Låste: 1 og 2.", "Låste: 1, 2, 3, 4 og 5."},
         };
         for (const auto &row : rows) {
             const QString name = *row.language ? QString::fromLatin1(row.language) : QStringLiteral("English");
