@@ -455,9 +455,6 @@ private slots:
             return;
         const bool kwinWayland = session.compositor == NestedDesktop::Compositor::KWin && !session.xwayland;
         const bool pastTheEdge = QByteArray(QTest::currentDataTag()).endsWith("back");
-        if (kwinWayland && pastTheEdge)
-            QSKIP(
-                "KWin does not keep a window dragged against the screen's edge under the pointer (docs/platforms.md)");
         const QPoint from = at(Bare);
         pointTo(from);
         xdotool({"mousedown", "1"});
@@ -468,8 +465,9 @@ private slots:
             QTest::qWait(500);
         QPoint travel(-40, 60);
         if (pastTheEdge) {
-            // Relative motion, as a mouse's: the pointer stops at the edge.
-            for (int i = 0; i < 10; ++i)
+            // Relative motion, as a mouse's: the pointer stops at the edge. Far
+            // enough for a window placed anywhere, KWin's in the middle too.
+            for (int i = 0; i < 25; ++i)
                 xdotool({"mousemove_relative", "--", "-30", "0"});
             for (int i = 0; i < 10; ++i)
                 xdotool({"mousemove_relative", "--", "20", "0"});
