@@ -65,6 +65,26 @@ QString said(NestedDesktop::Compositor compositor, const char *option)
     return answers.value(key);
 }
 
+// KWin 6 takes an output's scale from its own store of output settings, not
+// from --scale: for an output it has not seen it chooses one by its own rule,
+// scale 1 for the nested window, and tells its clients so. The store says
+// the scale asked for; KWin 5.27 takes --scale either way.
+bool writeKWinOutput(const QString &configHome, QSize size, int scale)
+{
+    QFile file(configHome + QStringLiteral("/kwinoutputconfig.json"));
+    if (!QDir().mkpath(configHome) || !file.open(QIODevice::WriteOnly))
+        return false;
+    const QString text = QStringLiteral(R"([{"name": "outputs", "data": [{"connectorName": "X11-0",
+    "mode": {"width": %1, "height": %2, "refreshRate": 60000}, "scale": %3}]},
+ {"name": "setups", "data": [{"lidClosed": false,
+    "outputs": [{"enabled": true, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}]
+)")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(scale);
+    return file.write(text.toUtf8()) > 0;
+}
+
 } // namespace
 
 void NestedDesktop::addRows(const char *suffix, bool columns)
@@ -135,7 +155,7 @@ bool NestedDesktop::startBus()
     return !m_busAddress.isEmpty();
 }
 
-bool NestedDesktop::start(Session session, QSize size, int scale)
+bool NestedDesktop::start(Session session, QSize size, int scale, bool scaleStored)
 {
     m_session = session;
     m_scale = scale;
@@ -172,7 +192,8 @@ bool NestedDesktop::start(Session session, QSize size, int scale)
         m_compositor.start(QStringLiteral("mutter"), arguments << "--" << script << readyFile());
     } else {
         const QString kwin = kwinCopy(m_runtime.path());
-        if (kwin.isEmpty())
+        if (kwin.isEmpty()
+            || (scaleStored && !writeKWinOutput(m_runtime.filePath(QStringLiteral("config")), size, scale)))
             return false;
         m_compositor.setProcessEnvironment(env);
         // In a window of the X screen, in device pixels: --width and --height are in its own.

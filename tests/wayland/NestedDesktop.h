@@ -38,8 +38,9 @@ public:
     static int majorVersion(Compositor compositor);
 
     // Starts it with one output of size device pixels at scale, and waits
-    // until its clients can connect.
-    bool start(Session session, QSize size, int scale = 1);
+    // until its clients can connect. KWin is also given the scale in its own
+    // store of output settings, unless scaleStored is false.
+    bool start(Session session, QSize size, int scale = 1, bool scaleStored = true);
     QString log() const;
     Session session() const { return m_session; }
     int scale() const { return m_scale; }

@@ -109,7 +109,8 @@ private:
 
     // The session started, the green window and then the program shown on it.
     void startUnder(NestedDesktop::Session session, int scale = 1,
-                    QProcessEnvironment base = QProcessEnvironment::systemEnvironment(), bool bareDisc = false)
+                    QProcessEnvironment base = QProcessEnvironment::systemEnvironment(), bool bareDisc = false,
+                    bool scaleStored = true)
     {
         const QString lacking = NestedDesktop::missing(session);
         if (!lacking.isEmpty())
@@ -119,7 +120,7 @@ private:
         m_scale = scale;
         m_desktop = std::make_unique<NestedDesktop>();
         const QSize output = scale == 1 ? Output : QSize(1200, 1000);
-        QVERIFY2(m_desktop->start(session, output, scale), qPrintable(m_desktop->log()));
+        QVERIFY2(m_desktop->start(session, output, scale, scaleStored), qPrintable(m_desktop->log()));
         pointTo(QPoint(2, output.height() - 3));
         // A Wayland client, as most of a desktop's own programs now are.
         m_behind = std::make_unique<NestedClient>(*m_desktop, QProcessEnvironment::systemEnvironment(),
@@ -381,24 +382,38 @@ private slots:
     {
         QTest::addColumn<int>("compositor");
         QTest::addColumn<bool>("xwayland");
+        QTest::addColumn<int>("scale");
         QTest::addColumn<QString>("meaning");
         QTest::newRow("kwin xwayland: a press outside an X window's shape reaches no window")
-            << int(NestedDesktop::Compositor::KWin) << true
+            << int(NestedDesktop::Compositor::KWin) << true << 1
             << "presses in the see-through corners may now reach the window behind (docs/platforms.md)";
         QTest::newRow("mutter: a new window is placed off the middle before mutter 48, in it since")
-            << int(NestedDesktop::Compositor::Mutter) << false
+            << int(NestedDesktop::Compositor::Mutter) << false << 1
             << "the window may now open in the middle, and the help box by it (docs/platforms.md)";
+        QTest::newRow("kwin: --scale 2 alone scales a window before KWin 6, not since")
+            << int(NestedDesktop::Compositor::KWin) << false << 2
+            << "KWin now takes the scale from --scale, and NestedDesktop need no longer write it into KWin's own "
+               "output settings (docs/platforms.md)";
     }
     void rulesStillHold()
     {
+        QFETCH(int, scale);
         QFETCH(QString, meaning);
         const NestedDesktop::Session session = NestedDesktop::rowSession();
-        startUnder(session, 1, QProcessEnvironment::systemEnvironment(), true);
+        // At scale 2 with none of KWin's own output settings written: what --scale does alone.
+        startUnder(session, scale, QProcessEnvironment::systemEnvironment(), true, scale == 1);
         if (!m_ready)
             return;
         QString seen;
         bool holds = false;
-        if (session.xwayland) {
+        if (scale != 1) {
+            seen = QStringLiteral("a %1 pixel wide window drawn %2 device pixels wide with --scale %3")
+                       .arg(BareDisc::Side)
+                       .arg(m_window.width())
+                       .arg(scale);
+            const int drawnAt = NestedDesktop::majorVersion(session.compositor) >= 6 ? 1 : scale;
+            holds = std::abs(m_window.width() - BareDisc::Side * drawnAt) <= 4;
+        } else if (session.xwayland) {
             const QPoint corner = m_window.topLeft() + QPoint(10, 10);
             QTest::qWait(500);
             pointTo(corner);
@@ -440,9 +455,6 @@ private slots:
             return;
         const bool kwinWayland = session.compositor == NestedDesktop::Compositor::KWin && !session.xwayland;
         const bool pastTheEdge = QByteArray(QTest::currentDataTag()).endsWith("back");
-        if (kwinWayland && pastTheEdge)
-            QSKIP(
-                "KWin does not keep a window dragged against the screen's edge under the pointer (docs/platforms.md)");
         const QPoint from = at(Bare);
         pointTo(from);
         xdotool({"mousedown", "1"});
@@ -453,8 +465,9 @@ private slots:
             QTest::qWait(500);
         QPoint travel(-40, 60);
         if (pastTheEdge) {
-            // Relative motion, as a mouse's: the pointer stops at the edge.
-            for (int i = 0; i < 10; ++i)
+            // Relative motion, as a mouse's: the pointer stops at the edge. Far
+            // enough for a window placed anywhere, KWin's in the middle too.
+            for (int i = 0; i < 25; ++i)
                 xdotool({"mousemove_relative", "--", "-30", "0"});
             for (int i = 0; i < 10; ++i)
                 xdotool({"mousemove_relative", "--", "20", "0"});
@@ -604,9 +617,6 @@ private slots:
         const NestedDesktop::Session session = NestedDesktop::rowSession();
         if (session.xwayland)
             QSKIP("Xwayland scales no X client: docs/platforms.md says what each compositor shows");
-        if (session.compositor == NestedDesktop::Compositor::KWin
-            && NestedDesktop::majorVersion(session.compositor) >= 6)
-            QSKIP("KWin 6 nested on X drew the window at scale 1 with --scale 2 here (ROLL 80 device pixels wide)");
         startUnder(session, 2);
         if (!m_ready)
             return;
