@@ -636,7 +636,7 @@ int main(int argc, char **argv)
     if (argc == 2 && qstrcmp(argv[1], "--bare-disc") == 0)
         return BareDisc::run(argc, argv,
                              qEnvironmentVariableIsSet("BARE_DISC_MOVE_AFTER_PRESS") ? BareDisc::Move::AfterPress
-                                                                                      : BareDisc::Move::Never);
+                                                                                     : BareDisc::Move::Never);
     QCoreApplication app(argc, argv);
     TestNestedDesktops test;
     QTEST_SET_MAIN_SOURCE_PATH
