@@ -105,11 +105,16 @@ private slots:
     void digitKeysLockTheDiceAndCClears()
     {
         QFETCH(QStringList, layout);
+        QFETCH(int, groupKey);
         QFETCH(QString, how);
         QFETCH(int, c);
         start(layout);
         if (QTest::currentTestFailed())
             return;
+        if (groupKey) {
+            key(groupKey, true);
+            key(groupKey, false);
+        }
         const bool keypad = how.startsWith("keypad");
         const bool shift = how.contains("Shift");
         if (keypad) {
@@ -140,8 +145,12 @@ private slots:
             QVERIFY2(roll().dieRect(place).contains(changedNow),
                      qPrintable(QString("key %1 changes only the die at that place").arg(place + 1)));
         }
+        if (shift)
+            key(Code::ShiftL, true);
         key(c, true);
         key(c, false);
+        if (shift)
+            key(Code::ShiftL, false);
         QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) == first.copy(row); }, 5000), "C unlocks every die");
     }
 
