@@ -3,7 +3,8 @@
 // reach the program through the compositor, as a person's would. The digit
 // keys lock the dice with Shift and without and on the keypad, C clears, the
 // key that types r rolls (on a Russian layout, the key engraved R), and a held
-// R ends at its own release whatever AltGr or a group switch made of it.
+// R ends at its own release whatever AltGr or a group switch made of it. The
+// keymap is read whole at a key, however many changes came before it.
 #include "KeyboardLayouts.h"
 #include "Pixels.h"
 #include "RollOnOutput.h"
@@ -201,6 +202,34 @@ private slots:
             },
             15000);
         QVERIFY2(cleared, "the key that types с on the new layout clears");
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    // Three layout changes before a key: each keymap comes as a message of its
+    // own, and the key that types с on the last layout clears at its first press.
+    void layoutsSwitchedThriceAreReadAtTheNextKey()
+    {
+        start({"us"});
+        if (QTest::currentTestFailed())
+            return;
+        const QRect row = roll().diceRow();
+        const QImage first = shot().copy(row);
+        key(Code::Digit1 + 1, true);
+        key(Code::Digit1 + 1, false);
+        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) != first; }, 5000), "2 locks the second die");
+        key(Code::Minus, true);
+        key(Code::Minus, false);
+        for (const QStringList &layout : {QStringList{"-layout", "us", "-variant", "dvorak"}, QStringList{"de"},
+                                          QStringList{"-layout", "ru,us"}}) {
+            QVERIFY(setLayout(layout));
+            // Weston sends each keymap as the X server tells it of the change,
+            // long before this.
+            QTest::qWait(1500);
+        }
+        key(Code::C, true);
+        key(Code::C, false);
+        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) == first; }, 5000),
+                 "the key that types с clears at its first press");
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 };
