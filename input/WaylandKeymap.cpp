@@ -112,19 +112,26 @@ void WaylandKeymap::connect()
     m_failed = false;
 }
 
-// What the compositor sent since, without waiting.
+// All the compositor sent since, without waiting. A read of a unix socket
+// ends at each message that carries a file descriptor, as every keymap does,
+// so it reads on until nothing is left.
 void WaylandKeymap::readWaiting()
 {
     const SystemLibraries::Wayland &wl = *SystemLibraries::wayland();
-    wl.displayDispatchPending(m_display);
-    if (wl.displayPrepareRead(m_display) != 0)
-        return;
-    wl.displayFlush(m_display);
-    pollfd ready{wl.displayGetFd(m_display), POLLIN, 0};
-    if (poll(&ready, 1, 0) > 0)
-        wl.displayReadEvents(m_display);
-    else
-        wl.displayCancelRead(m_display);
+    // Far more than a desktop's layout changes between two keys.
+    for (int read = 0; read < 64; ++read) {
+        wl.displayDispatchPending(m_display);
+        if (wl.displayPrepareRead(m_display) != 0)
+            continue;
+        wl.displayFlush(m_display);
+        pollfd ready{wl.displayGetFd(m_display), POLLIN, 0};
+        if (poll(&ready, 1, 0) <= 0) {
+            wl.displayCancelRead(m_display);
+            break;
+        }
+        if (wl.displayReadEvents(m_display) < 0)
+            break;
+    }
     wl.displayDispatchPending(m_display);
 }
 

@@ -1,9 +1,10 @@
 // The window's keys on other keyboard layouts, pressed by keycode through the
 // X server as a person's fingers press them, with the layout switched while
 // the program runs: the digit keys lock the dice with or without Shift and on
-// the keypad, C unlocks them, the key that types r rolls (on a layout that
-// types no Latin letter, the key that types r in its Latin group), and a held
-// R ends at its own release, whatever AltGr or a group switch made of it.
+// the keypad, C unlocks them, the key that types r rolls (where it types no
+// Latin letter, the key that types r in its Latin group, or with none, the
+// key engraved R), and a held R ends at its own release, whatever AltGr or a
+// group switch made of it.
 #include "KeyboardLayouts.h"
 #include "Pixels.h"
 #include "ProgramOnX.h"
@@ -119,9 +120,12 @@ private slots:
     void digitKeysLockTheDiceAndCClears()
     {
         QFETCH(QStringList, layout);
+        QFETCH(int, groupKey);
         QFETCH(QString, how);
         QFETCH(int, c);
         QVERIFY(setLayout(layout));
+        if (groupKey)
+            tap(groupKey);
         const bool keypad = how.startsWith("keypad");
         if (keypad) {
             tap(Code::NumLock);
@@ -157,7 +161,8 @@ private slots:
     {
         QFETCH(QStringList, layout);
         QFETCH(QList<int>, steps);
-        const int r = steps.first();
+        // The key held is the one pressed before the first hold.
+        const int r = steps[steps.indexOf(Held) - 1];
         QVERIFY(setLayout(layout));
         QVERIFY(handled());
         for (qsizetype i = 0; i < steps.size(); ++i) {

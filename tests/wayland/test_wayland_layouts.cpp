@@ -3,7 +3,8 @@
 // reach the program through the compositor, as a person's would. The digit
 // keys lock the dice with Shift and without and on the keypad, C clears, the
 // key that types r rolls (on a Russian layout, the key engraved R), and a held
-// R ends at its own release whatever AltGr or a group switch made of it.
+// R ends at its own release whatever AltGr or a group switch made of it. The
+// keymap is read whole at a key, however many changes came before it.
 #include "KeyboardLayouts.h"
 #include "Pixels.h"
 #include "RollOnOutput.h"
@@ -105,11 +106,16 @@ private slots:
     void digitKeysLockTheDiceAndCClears()
     {
         QFETCH(QStringList, layout);
+        QFETCH(int, groupKey);
         QFETCH(QString, how);
         QFETCH(int, c);
         start(layout);
         if (QTest::currentTestFailed())
             return;
+        if (groupKey) {
+            key(groupKey, true);
+            key(groupKey, false);
+        }
         const bool keypad = how.startsWith("keypad");
         const bool shift = how.contains("Shift");
         if (keypad) {
@@ -140,8 +146,12 @@ private slots:
             QVERIFY2(roll().dieRect(place).contains(changedNow),
                      qPrintable(QString("key %1 changes only the die at that place").arg(place + 1)));
         }
+        if (shift)
+            key(Code::ShiftL, true);
         key(c, true);
         key(c, false);
+        if (shift)
+            key(Code::ShiftL, false);
         QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) == first.copy(row); }, 5000), "C unlocks every die");
     }
 
@@ -192,6 +202,34 @@ private slots:
             },
             15000);
         QVERIFY2(cleared, "the key that types с on the new layout clears");
+        QCOMPARE(m_program->state(), QProcess::Running);
+    }
+
+    // Three layout changes before a key: each keymap comes as a message of its
+    // own, and the key that types с on the last layout clears at its first press.
+    void layoutsSwitchedThriceAreReadAtTheNextKey()
+    {
+        start({"us"});
+        if (QTest::currentTestFailed())
+            return;
+        const QRect row = roll().diceRow();
+        const QImage first = shot().copy(row);
+        key(Code::Digit1 + 1, true);
+        key(Code::Digit1 + 1, false);
+        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) != first; }, 5000), "2 locks the second die");
+        key(Code::Minus, true);
+        key(Code::Minus, false);
+        for (const QStringList &layout : {QStringList{"-layout", "us", "-variant", "dvorak"}, QStringList{"de"},
+                                          QStringList{"-layout", "ru,us"}}) {
+            QVERIFY(setLayout(layout));
+            // Weston sends each keymap as the X server tells it of the change,
+            // long before this.
+            QTest::qWait(1500);
+        }
+        key(Code::C, true);
+        key(Code::C, false);
+        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) == first; }, 5000),
+                 "the key that types с clears at its first press");
         QCOMPARE(m_program->state(), QProcess::Running);
     }
 };
