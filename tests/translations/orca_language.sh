@@ -67,8 +67,9 @@ hear "$(words_re "Dice: %1. Locked: %2. Total %3" "$faces($comma$faces){4}" "$lo
 [[ $(said_since | grep -cxE -- "$(words_re "Dice: %1. Locked: %2. Total %3" ".*" ".*" ".*")\.?") == 1 ]] ||
     fail "the roll was told more than once: $(said_since)"
 
+# Orca 48 tells a note after its word for "notification", with no full stop.
 mark; xdotool key c
-expect "$(words "All dice unlocked")."
+hear "$(words_re "All dice unlocked")\.?"
 
 # Marks that steer the direction are for drawing, not for saying.
 marks=$(grep -a "SPEECH OUTPUT" "$log" | LC_ALL=C.UTF-8 grep -P '[\x{200E}\x{200F}\x{202A}-\x{202E}\x{2066}-\x{2069}\x{061C}]' || true)
