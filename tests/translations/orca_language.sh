@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Orca and the program both under one language, the game played by keys: each
-# Tab reads the next die from the left (1 to 5, then ROLL) by its name in the
-# translation, then its keys; a lock by Space and one by number, the roll with
-# its locks, and CLEAR are told in the translation's words, as its .ts file
-# has them, and no direction mark is spoken. Skips where espeak-ng, Orca's
-# voice, has none for the language. Set up as tests/support/orca_game.sh says.
+# Orca and the program both under one language, the game played by keys.
+# Each Tab reads the next element by its name in the translation: the dice
+# from the left (1 to 5, each with its keys), ROLL, the logo's link, CLEAR. A
+# lock by Space and one by number, the roll with its locks, and CLEAR are told
+# in the words of the language's .ts file, and no direction mark is spoken.
+# Skips where espeak-ng, Orca's voice, has none for the language. Set up as
+# tests/support/orca_game.sh says.
 #   orca_language.sh LANGUAGE LOCALE TUMBLEBOX POINTS LAUNCHER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -67,6 +68,10 @@ hear "$(words_re "Dice: %1. Locked: %2. Total %3" "$faces($comma$faces){4}" "$lo
 [[ $(said_since | grep -cxE -- "$(words_re "Dice: %1. Locked: %2. Total %3" ".*" ".*" ".*")\.?") == 1 ]] ||
     fail "the roll was told more than once: $(said_since)"
 
+mark; xdotool key Tab
+hear "$(words_re "Tumblebox home page")( .*)?\.?"
+mark; xdotool key Tab
+hear "$(words_re "%1 (%2)" CLEAR "$(words_re Clear)")( .*)?\.?"
 # Orca 48 tells a note after its word for "notification", with no full stop.
 mark; xdotool key c
 hear "$(words_re "All dice unlocked")\.?"
