@@ -17,7 +17,7 @@ if [[ ${1:-} == --tests ]]; then
         libx11-dev libxtst-dev
         weston qt6-wayland sway swaybg grim libwayland-dev pkg-config strace
         mutter kwin-wayland xwayland
-        orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi qt6-translations-l10n fonts-noto-cjk
+        orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi qt6-translations-l10n fonts-noto-cjk espeak-ng locales
         clang-format
         mutter kwin-x11)
     shift

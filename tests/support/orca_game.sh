@@ -1,5 +1,9 @@
 # Sourced by a test that plays the program with Orca listening:
 #   program_env=(NAME=VALUE...)   # what the program starts with, besides the platform
+#   orca_env=(NAME=VALUE...)      # and Orca (optional), as env takes them
+#   own_locale=ll_CC.UTF-8        # optional: a locale both start under, made
+#                                 # in the scratch folder (LOCPATH) as a user
+#                                 # of the language has it generated
 #   source orca_game.sh TUMBLEBOX POINTS LAUNCHER
 # Everything runs on its own: an X screen, a session bus, the accessibility bus
 # and Orca with a private home. No sound device is needed: Orca writes every
@@ -44,6 +48,15 @@ export GSETTINGS_BACKEND=memory
 # Orca asks Speech Dispatcher to start; it refuses, and Orca goes on without sound.
 export SPEECHD_CMD=/bin/false
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+# Without the locale, the C library's texts (Orca's names for roles come from
+# at-spi2-core's) stay English, though Orca's own are translated.
+if [[ -n ${own_locale:-} ]]; then
+    mkdir "$work/locales"
+    localedef -i "${own_locale%%.*}" -f UTF-8 "$work/locales/$own_locale" >"$work/localedef.out" 2>&1 ||
+        { cat "$work/localedef.out"; echo "orca: skipped, no locale $own_locale can be made"; exit 77; }
+    program_env+=("LOCPATH=$work/locales")
+    orca_env+=("LOCPATH=$work/locales")
+fi
 
 pids=()
 # One at a time, the program first and the buses last, so that Orca can still
@@ -102,7 +115,7 @@ EOF
 # under its interpreter's name, so that it keeps no other Orca from starting.
 orca=$(command -v orca)
 read -r shebang <"$orca"
-ORCA=$orca ${shebang#\#!} -c '
+env ${orca_env[@]+"${orca_env[@]}"} ORCA=$orca ${shebang#\#!} -c '
 import os, sys
 path = os.environ.pop("ORCA")
 launcher = {"__name__": "orca_launcher", "__file__": path}
