@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Orca and the program both under one language, the game played by keys.
+# Orca and the program both under one language, the game played by keys, then
+# a lock and CLEAR by mouse.
 # Each Tab reads the next element by its name in the translation: the dice
 # from the left (1 to 5, each with its keys), ROLL, the logo's link, CLEAR. A
 # lock by Space and one by number, the roll with its locks, and CLEAR are told
@@ -74,6 +75,13 @@ mark; xdotool key Tab
 hear "$(words_re "%1 (%2)" CLEAR "$(words_re Clear)")( .*)?\.?"
 # Orca 48 tells a note after its word for "notification", with no full stop.
 mark; xdotool key c
+hear "$(words_re "All dice unlocked")\.?"
+
+# And by mouse, as a sighted helper beside the listener plays: a click locks
+# die 2, a click on CLEAR unlocks all.
+mark; move_to die2; xdotool click 1
+hear "$(die_re 2 "$faces")$(lock_words ", locked")( .*)?\.?"
+mark; move_to clear; xdotool click 1
 hear "$(words_re "All dice unlocked")\.?"
 
 # Marks that steer the direction are for drawing, not for saying.
