@@ -28,7 +28,7 @@ flags=$(cached CMAKE_CXX_FLAGS)
 type_flags=$(cached "CMAKE_CXX_FLAGS_${build_type^^}")
 cmake -S "$root/bench" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
     -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$flags" \
-    "-DCMAKE_CXX_FLAGS_${build_type^^}=$type_flags" >/dev/null
+    "-DCMAKE_CXX_FLAGS_${build_type^^}=$type_flags" -DTUMBLEBOX_HARDEN="$(cached TUMBLEBOX_HARDEN)" >/dev/null
 cmake --build "$bench" --parallel >&2
 
 # A screen of our own: -displayfd picks a free display without racing other runs.
