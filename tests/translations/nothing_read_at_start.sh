@@ -58,8 +58,9 @@ kill "$program"
 wait "$pid" 2>/dev/null || true
 pid=
 # getcwd only names the folder the test runs in, which may be called
-# translations too.
-reached() { grep -vE '^[0-9]+ +getcwd\(' | grep -E '\.qm\b|/translations|l10n' || true; }
+# translations too; a call that another thread's interrupted ends on a line
+# of its own.
+reached() { grep -vE '^[0-9]+ +(getcwd\(|<\.\.\. getcwd resumed>)' | grep -E '\.qm\b|/translations|l10n' || true; }
 if [[ -n $(head -n "$start" "$work/trace" | reached) ]]; then
     head -n "$start" "$work/trace" | reached
     echo "translations were reached for at start under LANG=${2:-(none)}"
