@@ -28,7 +28,7 @@ flags=$(cached CMAKE_CXX_FLAGS)
 type_flags=$(cached "CMAKE_CXX_FLAGS_${build_type^^}")
 cmake -S "$root/bench" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
     -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$flags" \
-    "-DCMAKE_CXX_FLAGS_${build_type^^}=$type_flags" >/dev/null
+    "-DCMAKE_CXX_FLAGS_${build_type^^}=$type_flags" -DTUMBLEBOX_HARDEN="$(cached TUMBLEBOX_HARDEN)" >/dev/null
 cmake --build "$bench" --parallel >&2
 
 # A screen of our own: -displayfd picks a free display without racing other runs.
@@ -50,6 +50,12 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
+# Every run under the same English locale, whoever starts it: with none, or
+# with one that is not installed, Qt warns and falls back to another, which
+# adds about 1 M instructions to each program's start (the German row sets
+# its own).
+export LANG=C.UTF-8
+unset LANGUAGE $(compgen -v LC_)
 
 echo "Build: $build_type, $("$compiler" --version | head -n1), flags: ${flags:+$flags }$type_flags"
 : >"$bench/programs.log"
