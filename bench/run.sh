@@ -52,8 +52,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 # Every run under the same English locale, whoever starts it: with none, or
 # with one that is not installed, Qt warns and falls back to another, which
-# adds about 1 M instructions to each program's start (the German row sets
-# its own).
+# adds about 1 M instructions to each program's start (the German and Arabic
+# rows set their own).
 export LANG=C.UTF-8
 unset LANGUAGE $(compgen -v LC_)
 

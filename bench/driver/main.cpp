@@ -192,14 +192,15 @@ void printRuns(const char *name, const std::vector<double> &values)
         std::printf(" %.1f", v);
 }
 
-// The program started under German, its translation chosen from LANG alone.
-void startGerman(XScreen &x, const Options &options, Start *into)
+// The program started under another language, its translation chosen from
+// LANG alone: German, and Arabic, which runs its boxes right to left.
+void startUnder(const char *locale, XScreen &x, const Options &options, Start *into)
 {
     const char *before = std::getenv("LANG");
     const std::string saved = before ? before : "";
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         ::unsetenv(name);
-    ::setenv("LANG", "de_DE.UTF-8", 1);
+    ::setenv("LANG", locale, 1);
     startOnce(x, options, options.tumblebox, {}, into);
     if (before)
         ::setenv("LANG", saved.c_str(), 1);
@@ -211,7 +212,7 @@ void startGerman(XScreen &x, const Options &options, Start *into)
 // figures are shown beside the bare ones, not held to the targets.
 void measureStartup(XScreen &x, const Options &options, const std::string &where = "")
 {
-    Start tumblebox, floor, late, german, coldTumblebox, coldFloor;
+    Start tumblebox, floor, late, german, arabic, coldTumblebox, coldFloor;
     const std::vector<std::string> lateArguments{"--late-first-paint-ms", std::to_string(LatePaintMs)};
     startOnce(x, options, options.tumblebox, {}, nullptr); // warm-up: page cache, fonts, the server's first client
     startOnce(x, options, options.floor, {}, nullptr);
@@ -219,7 +220,8 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
         startOnce(x, options, options.tumblebox, {}, &tumblebox);
         startOnce(x, options, options.floor, {}, &floor);
         startOnce(x, options, options.floor, lateArguments, &late);
-        startGerman(x, options, &german);
+        startUnder("de_DE.UTF-8", x, options, &german);
+        startUnder("ar_EG.UTF-8", x, options, &arabic);
         // Memory is judged from a binary read anew; the timed starts above
         // stay warm, as the ratio compares the programs, not the disk.
         evictFromPageCache(options.tumblebox);
@@ -243,6 +245,7 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
                 median(tumblebox.damaged) / median(floor.damaged), (tRss - fRss) / 1024);
     printRow("late floor", late);
     printRow("German", german);
+    printRow("Arabic", arabic);
     printRow("cold", coldTumblebox);
     printRow("cold floor", coldFloor);
     std::printf("\nresident memory, the binary dropped from the page cache first: tumblebox %.2f MiB, floor %.2f "
@@ -255,6 +258,7 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
     printRuns("; floor", floor.painted);
     printRuns("; late floor", late.painted);
     printRuns("; German", german.painted);
+    printRuns("; Arabic", arabic.painted);
     std::printf("\n");
 
     // A measure that saw only the map would put the late floor's frame beside the
@@ -300,6 +304,9 @@ void measureStartup(XScreen &x, const Options &options, const std::string &where
     const double germanRatio = median(german.painted) / fPaint;
     judge("first frame under German <= 1.1x the floor's", format("%.2fx", germanRatio),
           germanRatio <= StartupRatioLimit);
+    const double arabicRatio = median(arabic.painted) / fPaint;
+    judge("first frame under Arabic <= 1.1x the floor's", format("%.2fx", arabicRatio),
+          arabicRatio <= StartupRatioLimit);
 }
 
 // --- instructions to the first frame --------------------------------------
