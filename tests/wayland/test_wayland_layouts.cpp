@@ -81,6 +81,23 @@ private:
         m_display.keyCode(unsigned(code), down);
     }
 
+    // The program started on a layout, die 2 locked by key, and then a key
+    // that is no letter or digit tapped: the program has read the keymap it
+    // has now. first: the dice row as it was before the lock.
+    void secondDieLockedOn(const QStringList &layout, QImage *first)
+    {
+        start(layout);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect row = roll().diceRow();
+        *first = shot().copy(row);
+        key(Code::Digit1 + 1, true);
+        key(Code::Digit1 + 1, false);
+        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) != *first; }, 5000), "2 locks the second die");
+        key(Code::Minus, true);
+        key(Code::Minus, false);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -181,17 +198,11 @@ private slots:
     // to Russian, it types с, whose Latin group's letter is c, and clears.
     void layoutSwitchedWhileRunningIsRead()
     {
-        start({"-layout", "us", "-variant", "dvorak"});
+        QImage first;
+        secondDieLockedOn({"-layout", "us", "-variant", "dvorak"}, &first);
         if (QTest::currentTestFailed())
             return;
         const QRect row = roll().diceRow();
-        const QImage first = shot().copy(row);
-        key(Code::Digit1 + 1, true);
-        key(Code::Digit1 + 1, false);
-        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) != first; }, 5000), "2 locks the second die");
-        // A key that is no letter or digit: the program reads the keymap it has now.
-        key(Code::Minus, true);
-        key(Code::Minus, false);
         QVERIFY(setLayout({"-layout", "ru,us"}));
         // Tapped until the compositor's new keymap has come: before, the key types j.
         const bool cleared = QTest::qWaitFor(
@@ -209,16 +220,11 @@ private slots:
     // own, and the key that types с on the last layout clears at its first press.
     void layoutsSwitchedThriceAreReadAtTheNextKey()
     {
-        start({"us"});
+        QImage first;
+        secondDieLockedOn({"us"}, &first);
         if (QTest::currentTestFailed())
             return;
         const QRect row = roll().diceRow();
-        const QImage first = shot().copy(row);
-        key(Code::Digit1 + 1, true);
-        key(Code::Digit1 + 1, false);
-        QVERIFY2(QTest::qWaitFor([&] { return shot().copy(row) != first; }, 5000), "2 locks the second die");
-        key(Code::Minus, true);
-        key(Code::Minus, false);
         for (const QStringList &layout : {QStringList{"-layout", "us", "-variant", "dvorak"}, QStringList{"de"},
                                           QStringList{"-layout", "ru,us"}}) {
             QVERIFY(setLayout(layout));
