@@ -13,6 +13,7 @@ import time
 
 WINDOW_SPOT = (230, 265)  # bare disc, as read_texts.py uses it
 faults = []
+MinLineRows = 5  # lower than any line of text in these fonts, higher than a row of dots
 
 
 def shot():
@@ -101,14 +102,19 @@ def lines(image, box, inside=lambda rgb: True):
         xs = [] if not row or row[-1] - row[0] < (x1 - x0) // 2 else \
             [x for x in range(row[0] + 2, row[-1] - 1) if dark(pixel(image, x, y))]
         if xs:
-            current = current or [min(xs), max(xs), row[0], row[-1], y]
+            current = current or [min(xs), max(xs), row[0], row[-1], y, y]
             current[0], current[1] = min(current[0], min(xs)), max(current[1], max(xs))
+            current[5] = y
         elif current:
             found.append(current)
             current = None
     if current:
         found.append(current)
-    return found
+    # A script's dots and marks above or below a line can stand apart from it
+    # by a blank row (Arabic under Debian 13's fonts): a run of rows too low
+    # for a line of text is one of those, not a line.
+    tall = [run for run in found if run[5] - run[4] + 1 >= MinLineRows]
+    return [run[:5] for run in (tall or found)]
 
 
 def margins(found):
